@@ -1,0 +1,29 @@
+# The two commands a new user needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+FRAMES ?= 600
+
+.PHONY: deps build test play asan bench format
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+test: build
+	@ctest --preset release -j $(JOBS)
+
+play: build
+	@build/release/bin/facesculpt --headless --frames $(FRAMES)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+bench: build
+	@for b in build/release/bin/bench_*; do $$b; done
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the facesculpt executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<int64_t> frames;  // stop after this many frames
+    std::string prefsPath;          // empty: the default path of the user's data folder
+    uint64_t seed = 1;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !IsDestroying() && gameObject_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (!awoken_) {
+        return;  // OnEnable waits for Awake
+    }
+    if (enabled) {
+        GetWorld().EnableComponent(*this);
+    } else {
+        GetWorld().DisableComponent(*this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// A component: behaviour attached to a scene object, called by the world at fixed moments.
+//
+// Lifecycle, per component (see engine/README.md for the frame order):
+//   Awake      once, when the object is first active in the hierarchy
+//   OnEnable   after Awake, and whenever the component becomes active and enabled again
+//   Start      once, in the start phase before the component's first Update
+//   Update / LateUpdate   every frame while active and enabled
+//   OnDisable  whenever it stops being active and enabled (also before OnDestroy)
+//   OnDestroy  once, at the end of the frame it was destroyed in (only if Awake ran)
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy, and not being destroyed.
+    bool IsActiveAndEnabled() const;
+
+    // The C++ type name, e.g. "Menus::GUIManager" (used in logs).
+    std::string_view TypeName() const { return typeName_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;  // the owner: outlives its components
+    std::string_view typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool hasUpdate_ = false;
+    bool hasLateUpdate_ = false;
+};
+
+}  // namespace engine

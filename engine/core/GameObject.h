@@ -1,0 +1,191 @@
+#pragma once
+// A scene object: a name, tag, layer, active flag, one Transform and its other components.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+class GameObject : public Object {
+public:
+    ~GameObject() override;
+
+    // Creates an active object in the current world, as a root or under `parent`.
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+
+    // First active object with this name / tag, or nullptr.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);  // 0..31; anything else is an argument error
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Survives scene loads; applies to the object's root, as only roots can survive.
+    void DontDestroyOnLoad();
+    bool SurvivesSceneLoad() const;
+
+    // Adds a component; on an object active in the hierarchy its Awake and OnEnable run
+    // before this returns (unless a template or scene is being built: then at its end).
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<Component*>& Components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject();
+    void MarkDestroying() override;
+    // A type that overrides Update/LateUpdate goes on the per-frame lists; the others cost
+    // nothing per frame. An override this class cannot see (private) counts as present.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; }) {
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        } else {
+            return true;
+        }
+    }
+    template <class T>
+    static constexpr bool DeclaresLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; }) {
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        } else {
+            return true;
+        }
+    }
+    void AttachComponent(std::unique_ptr<Component> component, std::string_view typeName,
+                         bool hasUpdate, bool hasLateUpdate);
+
+    Transform transform_;
+    std::vector<Component*> components_;  // [0] is the transform; the rest are owned
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool survivesSceneLoad_ = false;
+};
+
+// ---- templates -------------------------------------------------------------------------
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component), engine::TypeName<T>(), DeclaresUpdate<T>(),
+                    DeclaresLateUpdate<T>());
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (Component* c : components_) {
+        if (c->IsDestroying()) {
+            continue;
+        }
+        if (T* found = dynamic_cast<T*>(c)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (Component* c : components_) {
+        if (T* t = dynamic_cast<T*>(c); t && !c->IsDestroying()) {
+            found.push_back(t);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) {
+        return nullptr;
+    }
+    if (T* own = GetComponent<T>()) {
+        return own;
+    }
+    for (Transform* child : transform_.Children()) {
+        if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy_) {
+        return found;
+    }
+    for (T* own : GetComponents<T>()) {
+        found.push_back(own);
+    }
+    for (Transform* child : transform_.Children()) {
+        for (T* t : child->GetGameObject().GetComponentsInChildren<T>(includeInactive)) {
+            found.push_back(t);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        if (T* found = t->GetGameObject().GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A template: a named builder function that makes an object tree and wires its references.
+// Instantiating runs the new components' Awake and OnEnable before it returns (their Start
+// waits for the next start phase), also when called from another component's Awake.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Template {
+public:
+    // Builds the tree in the current world and returns its root.
+    using Builder = std::function<GameObject&()>;
+
+    Template() = default;
+    Template(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+
+    const std::string& Name() const { return name_; }
+    explicit operator bool() const { return static_cast<bool>(build_); }
+
+    // The copy is named `name` + "(Clone)". Under a parent, worldPositionStays keeps the
+    // built placement in world space; otherwise it is taken as local to the parent.
+    // Throws std::logic_error for an empty template.
+    GameObject& Instantiate(Transform* parent = nullptr, bool worldPositionStays = false) const;
+    GameObject& Instantiate(glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr) const;
+
+private:
+    std::string name_;
+    Builder build_;
+};
+
+// Templates by name, for data that refers to them (a level's character, a pool's coin).
+class TemplateLibrary {
+public:
+    static void Register(Template entry);  // replaces a template of the same name
+    static const Template* Find(std::string_view name);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace engine

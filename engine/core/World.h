@@ -1,0 +1,194 @@
+#pragma once
+// The world: owns every scene object, runs the frame loop, loads scenes, and holds the
+// per-run services (time, input, random, preferences, timers, tweens).
+//
+// One world is current at a time (the last one constructed and not yet destroyed); the
+// static accessors of the engine (Time, Input, GameObject::Find, ...) read it. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/timers/Timers.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+struct WorldOptions {
+    std::string prefsPath;  // empty: the store lives in memory only and is never written
+    uint64_t seed = 1;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();  // destroys every object (OnDisable, OnDestroy), then writes the preferences
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();  // throws std::logic_error when no world exists
+    static bool HasCurrent();
+
+    // One frame: input, pending Starts, Updates, timers and streams, tweens, LateUpdates,
+    // rendering, then the end of the frame (destroys, scene load, preference flush).
+    void Step(float deltaTime);
+    void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
+
+    TimeState& GetTime() { return time_; }
+    Input& GetInput() { return input_; }
+    Random& GetRandom() { return random_; }
+    Prefs& GetPrefs() { return prefs_; }
+    Timers& GetTimers() { return timers_; }
+    Tweens& GetTweens() { return tweens_; }
+
+    // ---- scenes
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
+    // Loads at the end of the frame: the old scene's objects are destroyed (unless they
+    // survive loads), then the new scene is built; its Starts run in the next frame.
+    void LoadScene(int buildIndex);
+    int ActiveSceneIndex() const { return activeScene_; }
+    const std::string& ActiveSceneName() const;
+
+    // ---- objects
+    Object* Resolve(ObjectId id) const;
+    const std::vector<GameObject*>& Roots() const { return roots_; }
+    GameObject& CreateObject(std::string name, Transform* parent);
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    GameObject* FindObject(std::string_view name) const;
+    void FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+
+    // While building (a template or a scene), new components wait; EndBuild wakes the tree.
+    // BeginBuild returns a mark for EndBuildFailed, which destroys what the build made.
+    size_t BeginBuild();
+    void EndBuild(GameObject& root);
+    void EndBuildFailed(size_t mark);
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t serial = 0;
+    };
+    struct TypeBucket {
+        std::type_index type;
+        std::vector<Component*> components;  // creation order
+    };
+    struct SceneEntry {
+        int buildIndex;
+        std::string name;
+        SceneBuilder build;
+    };
+
+    void Register(Object& object);
+    void Unregister(Object& object);
+    void RegisterComponent(Component& component);
+
+    // Lifecycle plumbing.
+    void ActivateTree(GameObject& root);  // Awake/OnEnable for everything now active
+    void DeactivateTree(GameObject& root);
+    void RefreshActive(GameObject& object, bool parentActive);
+    void WakeComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void Call(Component& component, void (Component::*callback)());
+    void QueueDestroy(Object& object);
+
+    // Frame phases.
+    void RunStarts();
+    void RunList(std::vector<Component*>& list, void (Component::*callback)());
+    void EndFrame();
+    void ReleaseDestroyed();
+    void DestroyTree(GameObject& object);
+    void ReleaseTree(GameObject& object);
+    void PerformSceneLoad(int buildIndex);
+    static void InsertByCreation(std::vector<Component*>& list, Component* component);
+
+    TimeState time_;
+    Input input_;
+    Random random_;
+    Prefs prefs_;
+    Timers timers_;
+    Tweens tweens_;
+    std::function<void()> render_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<TypeBucket> buckets_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
+    std::vector<Object*> destroyQueue_;
+    bool releasePending_ = false;
+    int buildDepth_ = 0;
+
+    std::vector<SceneEntry> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+};
+
+// Resolves through the current world; nullptr when there is none.
+inline Object* ResolveObject(ObjectId id) {
+    return World::HasCurrent() ? World::Current().Resolve(id) : nullptr;
+}
+
+template <class T>
+T* World::FindObjectOfType() const {
+    T* best = nullptr;
+    uint32_t bestSerial = UINT32_MAX;
+    for (const TypeBucket& bucket : buckets_) {
+        // Every component of a bucket has the same type: the first live one decides.
+        for (Component* c : bucket.components) {
+            if (c->IsDestroying() || !c->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            T* match = dynamic_cast<T*>(c);
+            if (match && c->InstanceId() < bestSerial) {
+                best = match;
+                bestSerial = c->InstanceId();
+            }
+            break;
+        }
+    }
+    return best;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const TypeBucket& bucket : buckets_) {
+        for (Component* c : bucket.components) {
+            if (c->IsDestroying() || !c->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            T* match = dynamic_cast<T*>(c);
+            if (!match) {
+                break;
+            }
+            found.push_back(match);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](T* a, T* b) { return a->InstanceId() < b->InstanceId(); });
+    return found;
+}
+
+}  // namespace engine

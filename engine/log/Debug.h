@@ -1,0 +1,45 @@
+#pragma once
+// The log: five levels, an optional context object, and handlers that may run on any thread.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+
+enum class LogType : uint8_t { Log, Warning, Error, Assert, Exception };
+
+// Name of a level as the desktop host prints it ("Log", "Warning", ...).
+std::string_view LogTypeName(LogType type);
+
+// One log line as handlers see it; the views live only for the duration of the call.
+struct LogEntry {
+    LogType type = LogType::Log;
+    std::string_view message;
+    std::string_view stackTrace;     // may be empty
+    const Object* context = nullptr;  // identity only: never kept past the call
+};
+
+using LogHandler = std::function<void(const LogEntry&)>;
+
+class Debug {
+public:
+    static void Log(std::string_view message, const Object* context = nullptr);
+    static void LogWarning(std::string_view message, const Object* context = nullptr);
+    static void LogError(std::string_view message, const Object* context = nullptr);
+    static void LogAssertion(std::string_view message, const Object* context = nullptr);
+    // Logs `error.what()`, prefixed with `where` (e.g. the component that threw) when given.
+    static void LogException(const std::exception& error, const Object* context = nullptr,
+                             std::string_view where = {});
+    static void Write(const LogEntry& entry);
+
+    // Handlers are called in the thread that logs, one call at a time, in the order added.
+    // Returns an id for RemoveHandler. Safe from any thread.
+    static int AddHandler(LogHandler handler);
+    static void RemoveHandler(int id);
+};
+
+}  // namespace engine

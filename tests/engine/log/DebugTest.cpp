@@ -1,0 +1,57 @@
+#include "engine/log/Debug.h"
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+TEST(Debug, EveryLevelReachesHandlersWithItsContext) {
+    testing::LogCapture log;
+    const Object* context = reinterpret_cast<const Object*>(&log);
+    Debug::Log("a");
+    Debug::LogWarning("b");
+    Debug::LogError("c", context);
+    Debug::LogAssertion("d");
+    Debug::LogException(std::runtime_error("boom"), nullptr, "Player");
+
+    ASSERT_EQ(log.entries.size(), 5u);
+    EXPECT_EQ(log.entries[0].type, LogType::Log);
+    EXPECT_EQ(log.entries[1].type, LogType::Warning);
+    EXPECT_EQ(log.entries[2].type, LogType::Error);
+    EXPECT_EQ(log.entries[2].context, context);
+    EXPECT_EQ(log.entries[3].type, LogType::Assert);
+    EXPECT_EQ(log.entries[4].type, LogType::Exception);
+    EXPECT_EQ(log.entries[4].message, "Player: boom");
+}
+
+TEST(Debug, RemovedHandlerHearsNothing) {
+    int calls = 0;
+    int id = Debug::AddHandler([&](const LogEntry&) { ++calls; });
+    Debug::Log("one");
+    Debug::RemoveHandler(id);
+    Debug::Log("two");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Debug, LoggingFromManyThreadsCallsHandlersOneAtATime) {
+    int calls = 0;  // unguarded on purpose: the log serialises its handlers
+    int id = Debug::AddHandler([&](const LogEntry&) { ++calls; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([] {
+            for (int i = 0; i < 1000; ++i) Debug::Log("x");
+        });
+    }
+    for (auto& t : threads) t.join();
+    Debug::RemoveHandler(id);
+    EXPECT_EQ(calls, 4000);
+}
+
+}  // namespace
+}  // namespace engine
