@@ -1,0 +1,80 @@
+#pragma once
+// Keyboard keys. Printable keys carry their ASCII code and the others the classic SDL 1.x
+// key numbers, so a key stored as a number in designer data (back quote = 96) keeps meaning.
+
+#include <cstdint>
+
+namespace engine {
+
+enum class KeyCode : int16_t {
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Alpha0 = 48,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    BackQuote = 96,
+    A = 97,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Delete = 127,
+    UpArrow = 273,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
+    F1 = 282,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    RightShift = 303,
+    LeftShift,
+    RightControl,
+    LeftControl,
+    RightAlt,
+    LeftAlt,
+};
+
+// Every KeyCode value, named or not, lies in [0, KeyCodeLimit).
+inline constexpr int KeyCodeLimit = 512;
+
+}  // namespace engine

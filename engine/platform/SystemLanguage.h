@@ -1,0 +1,65 @@
+#pragma once
+// The device's language, numbered as the platform numbers it; language files store these
+// numbers, so the values never change.
+
+#include <string_view>
+
+namespace engine {
+
+enum class SystemLanguage : int {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+// Maps a POSIX locale ("en_US.UTF-8", "sr_RS@latin") or a BCP-47 tag ("pt-BR", "zh-Hant")
+// to its language, case-insensitively. Chinese is split by script, then by region: Hant, TW,
+// HK, MO are traditional; Hans, CN, SG simplified; plain "zh" is Chinese. "C", "POSIX", an
+// empty string and languages without a number give Unknown.
+SystemLanguage SystemLanguageFromLocale(std::string_view locale);
+
+// The language of the first non-empty of LC_ALL, LC_MESSAGES and LANG; Unknown if none is set.
+// Reads the environment: call it from the main thread.
+SystemLanguage DeviceSystemLanguage();
+
+}  // namespace engine
