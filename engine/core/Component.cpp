@@ -7,8 +7,13 @@ namespace engine {
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !IsDestroying() && gameObject_->ActiveInHierarchy();
+void Component::RefreshActiveAndEnabled() {
+    activeAndEnabled_ = enabled_ && !IsDestroying() && gameObject_->ActiveInHierarchy();
+}
+
+void Component::MarkDestroying() {
+    Object::MarkDestroying();
+    RefreshActiveAndEnabled();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -16,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    RefreshActiveAndEnabled();
     if (!awoken_) {
         return;  // OnEnable waits for Awake
     }

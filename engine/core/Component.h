@@ -27,8 +27,9 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled, and its object active in the hierarchy, and not being destroyed.
-    bool IsActiveAndEnabled() const;
+    // Enabled, and its object active in the hierarchy, and not being destroyed. Kept as a
+    // flag, refreshed on every change of those, so the per-frame loops touch only the component.
+    bool IsActiveAndEnabled() const { return activeAndEnabled_; }
 
     // The C++ type name, e.g. "Menus::GUIManager" (used in logs).
     std::string_view TypeName() const { return typeName_; }
@@ -55,9 +56,13 @@ private:
     friend class World;
     friend class GameObject;
 
+    void MarkDestroying() override;
+    void RefreshActiveAndEnabled();
+
     GameObject* gameObject_ = nullptr;  // the owner: outlives its components
     std::string_view typeName_;
     bool enabled_ = true;
+    bool activeAndEnabled_ = false;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;

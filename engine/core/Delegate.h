@@ -11,6 +11,7 @@
 // once that object is destroyed, calling it does nothing.
 
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 #include "engine/core/Object.h"
@@ -80,13 +81,13 @@ private:
 
     template <class F>
     void Store(F& callable) {
-        static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= kInlineSize,
+        static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= kInlineSize &&
+                          alignof(F) <= alignof(void*),
                       "a Delegate holds small trivially copyable callables only: capture a "
                       "pointer, or bind a member function");
-        std::memcpy(storage_, &callable, sizeof(F));
+        ::new (static_cast<void*>(storage_)) F(callable);
         stub_ = [](const Delegate& self, Args... args) -> R {
-            F f;
-            std::memcpy(&f, self.storage_, sizeof(F));
+            const F& f = *std::launder(reinterpret_cast<const F*>(self.storage_));
             return f(std::forward<Args>(args)...);
         };
     }

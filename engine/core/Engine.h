@@ -29,5 +29,6 @@ std::vector<T*> FindObjectsOfType() {
 inline Input& GetInput() { return World::Current().GetInput(); }
 inline Random& GetRandom() { return World::Current().GetRandom(); }
 inline Prefs& GetPrefs() { return World::Current().GetPrefs(); }
+inline const Resources& GetResources() { return World::Current().GetResources(); }
 
 }  // namespace engine

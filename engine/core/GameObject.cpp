@@ -83,6 +83,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, std::stri
     raw->typeName_ = typeName;
     raw->hasUpdate_ = hasUpdate;
     raw->hasLateUpdate_ = hasLateUpdate;
+    raw->RefreshActiveAndEnabled();
     components_.push_back(raw);
     world.RegisterComponent(*raw);
     if (world.buildDepth_ == 0 && activeInHierarchy_) {

@@ -18,7 +18,8 @@ uint32_t NextSerial() {
 
 }  // namespace
 
-World::World(WorldOptions options) : prefs_(options.prefsPath) {
+World::World(WorldOptions options)
+    : prefs_(options.prefsPath), resources_(options.resourcesRoot) {
     random_.Seed(options.seed);
     prefs_.Load();
     currentWorld = this;
@@ -97,6 +98,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     object.transform_.gameObject_ = &object;
     object.transform_.typeName_ = engine::TypeName<Transform>();
     object.transform_.awoken_ = true;
+    object.transform_.RefreshActiveAndEnabled();
     objects_.push_back(std::move(owned));
     roots_.push_back(&object);
     if (parent) {
@@ -124,15 +126,21 @@ void World::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& o
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
-void World::Call(Component& component, void (Component::*callback)()) {
+// A template parameter, not a runtime member pointer: the call compiles to a plain virtual
+// call, which matters in the per-frame loops.
+template <void (Component::*Callback)()>
+void World::Call(Component& component) {
     try {
-        (component.*callback)();
+        (component.*Callback)();
     } catch (const std::exception& error) {
-        Debug::LogException(error, &component, component.TypeName());
+        LogCallbackException(component, error);
     } catch (...) {
-        Debug::LogException(std::runtime_error("unknown exception"), &component,
-                            component.TypeName());
+        LogCallbackException(component, std::runtime_error("unknown exception"));
     }
+}
+
+void World::LogCallbackException(Component& component, const std::exception& error) {
+    Debug::LogException(error, &component, component.TypeName());
 }
 
 void World::InsertByCreation(std::vector<Component*>& list, Component* component) {
@@ -148,7 +156,7 @@ void World::WakeComponent(Component& component) {
         return;
     }
     component.awoken_ = true;
-    Call(component, &Component::Awake);
+    Call<&Component::Awake>(component);
     if (!component.startQueued_) {
         component.startQueued_ = true;
         startQueue_.push_back(&component);
@@ -160,7 +168,7 @@ void World::EnableComponent(Component& component) {
         return;
     }
     component.enabledCalled_ = true;
-    Call(component, &Component::OnEnable);
+    Call<&Component::OnEnable>(component);
 }
 
 void World::DisableComponent(Component& component) {
@@ -168,7 +176,7 @@ void World::DisableComponent(Component& component) {
         return;
     }
     component.enabledCalled_ = false;
-    Call(component, &Component::OnDisable);
+    Call<&Component::OnDisable>(component);
 }
 
 void World::ActivateTree(GameObject& root) {
@@ -201,6 +209,9 @@ void World::DeactivateTree(GameObject& root) {
 
 void World::RefreshActive(GameObject& object, bool parentActive) {
     object.activeInHierarchy_ = parentActive && object.activeSelf_;
+    for (Component* component : object.components_) {
+        component->RefreshActiveAndEnabled();
+    }
     for (Transform* child : object.transform_.children_) {
         RefreshActive(child->GetGameObject(), object.activeInHierarchy_);
     }
@@ -243,7 +254,7 @@ void World::DestroyTree(GameObject& object) {
         DisableComponent(component);
         if (component.awoken_ && &component != &object.transform_) {
             component.awoken_ = false;  // OnDestroy runs once
-            Call(component, &Component::OnDestroy);
+            Call<&Component::OnDestroy>(component);
         }
     }
     for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
@@ -280,7 +291,7 @@ void World::ReleaseDestroyed() {
             DisableComponent(component);
             if (component.awoken_) {
                 component.awoken_ = false;
-                Call(component, &Component::OnDestroy);
+                Call<&Component::OnDestroy>(component);
             }
             componentsToRelease.push_back(&component);
         }
@@ -329,7 +340,7 @@ void World::RunStarts() {
             continue;  // waits until enabled
         }
         component->started_ = true;
-        Call(*component, &Component::Start);
+        Call<&Component::Start>(*component);
         if (component->hasUpdate_) {
             InsertByCreation(updateList_, component);
         }
@@ -340,12 +351,25 @@ void World::RunStarts() {
     std::erase_if(startQueue_, [](const Component* c) { return c->started_; });
 }
 
-void World::RunList(std::vector<Component*>& list, void (Component::*callback)()) {
-    // The lists change only in the start phase and at the end of the frame.
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* component = list[i];
-        if (component->IsActiveAndEnabled()) {
-            Call(*component, callback);
+template <void (Component::*Callback)()>
+void World::RunList(const std::vector<Component*>& list) {
+    // The lists change only in the start phase and at the end of the frame. One try block
+    // around the whole loop keeps the hot path a plain virtual call; after an exception the
+    // loop resumes with the next component.
+    const size_t count = list.size();
+    size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                Component* component = list[i];
+                if (component->IsActiveAndEnabled()) {
+                    (component->*Callback)();
+                }
+            }
+        } catch (const std::exception& error) {
+            LogCallbackException(*list[i++], error);
+        } catch (...) {
+            LogCallbackException(*list[i++], std::runtime_error("unknown exception"));
         }
     }
 }
@@ -359,10 +383,10 @@ void World::Step(float deltaTime) {
 
     input_.BeginFrame();
     RunStarts();
-    RunList(updateList_, &Component::Update);
+    RunList<&Component::Update>(updateList_);
     timers_.Tick(time_.gameTime, time_.frameCount);
     tweens_.Tick(time_.deltaTime);
-    RunList(lateUpdateList_, &Component::LateUpdate);
+    RunList<&Component::LateUpdate>(lateUpdateList_);
     if (render_) {
         render_();
     }

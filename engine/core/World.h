@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/timers/Timers.h"
 #include "engine/tween/Tweens.h"
@@ -24,7 +25,8 @@
 namespace engine {
 
 struct WorldOptions {
-    std::string prefsPath;  // empty: the store lives in memory only and is never written
+    std::string prefsPath;      // empty: the store lives in memory only and is never written
+    std::string resourcesRoot;  // the folder Resources loads from (assets/Resources)
     uint64_t seed = 1;
 };
 
@@ -47,6 +49,7 @@ public:
     Input& GetInput() { return input_; }
     Random& GetRandom() { return random_; }
     Prefs& GetPrefs() { return prefs_; }
+    const Resources& GetResources() const { return resources_; }
     Timers& GetTimers() { return timers_; }
     Tweens& GetTweens() { return tweens_; }
 
@@ -107,12 +110,15 @@ private:
     void WakeComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
-    void Call(Component& component, void (Component::*callback)());
+    template <void (Component::*Callback)()>
+    static void Call(Component& component);
+    static void LogCallbackException(Component& component, const std::exception& error);
     void QueueDestroy(Object& object);
 
     // Frame phases.
     void RunStarts();
-    void RunList(std::vector<Component*>& list, void (Component::*callback)());
+    template <void (Component::*Callback)()>
+    static void RunList(const std::vector<Component*>& list);
     void EndFrame();
     void ReleaseDestroyed();
     void DestroyTree(GameObject& object);
@@ -124,6 +130,7 @@ private:
     Input input_;
     Random random_;
     Prefs prefs_;
+    Resources resources_;
     Timers timers_;
     Tweens tweens_;
     std::function<void()> render_;

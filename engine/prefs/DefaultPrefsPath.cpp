@@ -1,0 +1,24 @@
+#include "engine/prefs/DefaultPrefsPath.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+constexpr const char* kRelativePath = "facesculpt/prefs";
+
+}  // namespace
+
+std::string DefaultPrefsPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return std::string(dataHome) + "/" + kRelativePath;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return std::string(home) + "/.local/share/" + kRelativePath;
+    }
+    return kRelativePath;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The few file operations the preference store needs, behind an interface so tests can make any
+// single step fail. WriteFile runs the steps of an atomic replace on top of them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+// Outcome of one file operation; `error` says what went wrong when `ok` is false.
+struct FsResult {
+    bool ok = true;
+    std::string error;
+
+    static FsResult Success() { return {}; }
+    static FsResult Failure(std::string error) { return {false, std::move(error)}; }
+};
+
+using FileHandle = int;
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The POSIX implementation, shared by everyone.
+    static FileSystem& Real();
+
+    // nullopt when the file does not exist or cannot be read.
+    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+    virtual FsResult CreateDirectories(const std::string& path) = 0;
+    // Never overwrites: fails when `to` exists.
+    virtual FsResult CopyFile(const std::string& from, const std::string& to) = 0;
+    // Removing a file that does not exist succeeds.
+    virtual FsResult Remove(const std::string& path) = 0;
+
+    // The steps of WriteFile, in the order it calls them. OpenForWrite creates or truncates.
+    virtual FsResult OpenForWrite(const std::string& path, FileHandle& file) = 0;
+    virtual FsResult Write(FileHandle file, std::string_view bytes) = 0;
+    // Returns only once the bytes are on the storage device.
+    virtual FsResult Flush(FileHandle file) = 0;
+    virtual FsResult Close(FileHandle file) = 0;
+    // Replaces `to` in one step, and makes the new name durable.
+    virtual FsResult Rename(const std::string& from, const std::string& to) = 0;
+
+    // Replaces `path` with `bytes` so that a crash at any moment leaves either the old or the new
+    // file: writes a temporary file beside it, flushes it and renames it over `path`. On failure
+    // the temporary file is removed and the error names the step and the file.
+    FsResult WriteFile(const std::string& path, std::string_view bytes);
+
+    // The name WriteFile gives its temporary file.
+    static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+private:
+    FsResult Abandon(const std::string& temporaryPath, const std::string& step,
+                     const FsResult& failure);
+};
+
+}  // namespace engine

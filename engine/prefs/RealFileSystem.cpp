@@ -1,0 +1,168 @@
+// FileSystem on POSIX calls, so every step reports its own errno and the flush is a real fsync.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/prefs/FileSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr mode_t kFileMode = 0644;
+
+FsResult ErrnoFailure() {
+    return FsResult::Failure(std::generic_category().message(errno));
+}
+
+FsResult WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return ErrnoFailure();
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return FsResult::Success();
+}
+
+std::optional<std::string> ReadAll(int fd) {
+    std::string contents;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return contents;
+        }
+        contents.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Makes a rename inside `folder` survive a power cut. Some file systems cannot sync a folder and
+// say so with EINVAL; there the rename is as durable as it gets.
+FsResult SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return ErrnoFailure();
+    }
+    FsResult result = FsResult::Success();
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        result = ErrnoFailure();
+    }
+    ::close(fd);
+    return result;
+}
+
+class RealFileSystem final : public FileSystem {
+public:
+    std::optional<std::string> ReadFile(const std::string& path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return std::nullopt;
+        }
+        std::optional<std::string> contents = ReadAll(fd);
+        ::close(fd);
+        return contents;
+    }
+
+    bool Exists(const std::string& path) override {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0;
+    }
+
+    FsResult CreateDirectories(const std::string& path) override {
+        std::error_code error;
+        std::filesystem::create_directories(path, error);
+        return error ? FsResult::Failure(error.message()) : FsResult::Success();
+    }
+
+    FsResult CopyFile(const std::string& from, const std::string& to) override {
+        const std::optional<std::string> contents = ReadFile(from);
+        if (!contents) {
+            return FsResult::Failure("cannot read '" + from + "'");
+        }
+        const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+        if (fd < 0) {
+            return ErrnoFailure();
+        }
+        FsResult result = WriteAll(fd, *contents);
+        if (result.ok && ::fsync(fd) != 0) {
+            result = ErrnoFailure();
+        }
+        if (::close(fd) != 0 && result.ok) {
+            result = ErrnoFailure();
+        }
+        if (!result.ok) {
+            ::unlink(to.c_str());
+        }
+        return result;
+    }
+
+    FsResult Remove(const std::string& path) override {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            return ErrnoFailure();
+        }
+        return FsResult::Success();
+    }
+
+    FsResult OpenForWrite(const std::string& path, FileHandle& file) override {
+        file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+        return file < 0 ? ErrnoFailure() : FsResult::Success();
+    }
+
+    FsResult Write(FileHandle file, std::string_view bytes) override {
+        return WriteAll(file, bytes);
+    }
+
+    FsResult Flush(FileHandle file) override {
+        return ::fsync(file) == 0 ? FsResult::Success() : ErrnoFailure();
+    }
+
+    // Not retried on EINTR: Linux has released the descriptor by then.
+    FsResult Close(FileHandle file) override {
+        return ::close(file) == 0 ? FsResult::Success() : ErrnoFailure();
+    }
+
+    FsResult Rename(const std::string& from, const std::string& to) override {
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            return ErrnoFailure();
+        }
+        const std::string folder = FolderOf(to);
+        if (FsResult synced = SyncFolder(folder); !synced.ok) {
+            std::string error = "renamed, but syncing folder '";
+            error += folder;
+            error += "' failed: ";
+            error += synced.error;
+            return FsResult::Failure(std::move(error));
+        }
+        return FsResult::Success();
+    }
+};
+
+}  // namespace
+
+FileSystem& FileSystem::Real() {
+    static RealFileSystem instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Any bytes either fail to parse or parse to entries that the writer turns into text which parses
+// back to the same entries.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/prefs/PrefsFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const engine::PrefsParseResult parsed = engine::ParsePrefsFile(text);
+    if (parsed.error) {
+        return 0;
+    }
+    const std::string written = engine::WritePrefsFile(parsed.entries);
+    const engine::PrefsParseResult reparsed = engine::ParsePrefsFile(written);
+    if (reparsed.error) {
+        std::fprintf(stderr, "written file does not parse: line %d: %s\n", reparsed.error->line,
+                     reparsed.error->message.c_str());
+        std::abort();
+    }
+    if (!engine::SamePrefsEntries(parsed.entries, reparsed.entries)) {
+        std::fprintf(stderr, "entries changed on the way through the writer\n");
+        std::abort();
+    }
+    return 0;
+}
