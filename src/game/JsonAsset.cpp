@@ -1,0 +1,179 @@
+#include "src/game/JsonAsset.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+// The value as the designer wrote it, shortened so an error line stays readable.
+std::string Shown(const nlohmann::json& value) {
+    std::string text = value.dump();
+    constexpr size_t kMax = 60;
+    return text.size() > kMax ? text.substr(0, kMax) + "..." : text;
+}
+
+std::string Join(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "." + name;
+}
+
+}  // namespace
+
+void JsonField::Fail(const std::string& what) const {
+    std::string where = path_.empty() ? "(top level)" : path_;
+    throw AssetError(file_ + ": " + where + ": " + what + ", got " + Shown(Value()));
+}
+
+JsonField JsonField::Member(const std::string& name) const {
+    if (!Value().is_object()) {
+        Fail("expected an object");
+    }
+    auto it = Value().find(name);
+    if (it == Value().end()) {
+        throw AssetError(file_ + ": " + Join(path_, name) + ": missing");
+    }
+    return JsonField(*it, file_, Join(path_, name));
+}
+
+std::optional<JsonField> JsonField::Optional(const std::string& name) const {
+    if (!Value().is_object()) {
+        Fail("expected an object");
+    }
+    auto it = Value().find(name);
+    if (it == Value().end()) {
+        return std::nullopt;
+    }
+    return JsonField(*it, file_, Join(path_, name));
+}
+
+void JsonField::ExpectOnly(std::initializer_list<const char*> known) const {
+    if (!Value().is_object()) {
+        Fail("expected an object");
+    }
+    for (const auto& [key, value] : Value().items()) {
+        bool listed = false;
+        for (const char* name : known) {
+            listed |= key == name;
+        }
+        if (!listed) {
+            throw AssetError(file_ + ": " + Join(path_, key) + ": unknown field");
+        }
+    }
+}
+
+bool JsonField::Bool() const {
+    if (!Value().is_boolean()) {
+        Fail("expected true or false");
+    }
+    return Value().get<bool>();
+}
+
+float JsonField::Float() const {
+    if (!Value().is_number()) {
+        Fail("expected a number");
+    }
+    double number = Value().get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        Fail("expected a finite number");
+    }
+    return static_cast<float>(number);
+}
+
+int JsonField::Int() const {
+    if (!Value().is_number_integer()) {
+        Fail("expected a whole number");
+    }
+    int64_t number = Value().get<int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Fail("expected a 32-bit whole number");
+    }
+    return static_cast<int>(number);
+}
+
+std::string JsonField::String() const {
+    if (!Value().is_string()) {
+        Fail("expected a text");
+    }
+    return Value().get<std::string>();
+}
+
+std::vector<JsonField> JsonField::Array() const {
+    if (!Value().is_array()) {
+        Fail("expected a list");
+    }
+    std::vector<JsonField> items;
+    for (size_t i = 0; i < Value().size(); ++i) {
+        items.emplace_back(Value()[i], file_, path_ + "[" + std::to_string(i) + "]");
+    }
+    return items;
+}
+
+std::vector<std::string> JsonField::Strings() const {
+    std::vector<std::string> texts;
+    for (const JsonField& item : Array()) {
+        texts.push_back(item.String());
+    }
+    return texts;
+}
+
+engine::Color JsonField::Color() const {
+    std::vector<JsonField> channels = Array();
+    if (channels.size() != 3 && channels.size() != 4) {
+        Fail("expected a colour [r, g, b] or [r, g, b, a]");
+    }
+    float c[4] = {0.f, 0.f, 0.f, 1.f};
+    for (size_t i = 0; i < channels.size(); ++i) {
+        c[i] = channels[i].Float();
+        if (c[i] < 0.f || c[i] > 1.f) {
+            channels[i].Fail("expected a colour channel from 0 to 1");
+        }
+    }
+    return {c[0], c[1], c[2], c[3]};
+}
+
+engine::Gradient JsonField::Gradient() const {
+    ExpectOnly({"mode", "colorKeys", "alphaKeys"});
+    engine::GradientMode mode = engine::GradientMode::Blend;
+    if (auto modeField = Optional("mode")) {
+        std::string name = modeField->String();
+        if (name == "Fixed") {
+            mode = engine::GradientMode::Fixed;
+        } else if (name != "Blend") {
+            modeField->Fail("expected \"Blend\" or \"Fixed\"");
+        }
+    }
+    std::vector<engine::GradientColorKey> colorKeys;
+    if (auto keys = Optional("colorKeys")) {
+        for (const JsonField& key : keys->Array()) {
+            key.ExpectOnly({"color", "time"});
+            colorKeys.push_back({key.Member("color").Color(), key.Member("time").Float()});
+        }
+    }
+    std::vector<engine::GradientAlphaKey> alphaKeys;
+    if (auto keys = Optional("alphaKeys")) {
+        for (const JsonField& key : keys->Array()) {
+            key.ExpectOnly({"alpha", "time"});
+            alphaKeys.push_back({key.Member("alpha").Float(), key.Member("time").Float()});
+        }
+    }
+    try {
+        return engine::Gradient(std::move(colorKeys), std::move(alphaKeys), mode);
+    } catch (const std::invalid_argument& error) {
+        Fail(error.what());
+    }
+}
+
+JsonDocument::JsonDocument(const std::filesystem::path& file) : file_(file.string()) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw AssetError(file_ + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        json_ = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw AssetError(file_ + ": not valid JSON: " + error.what());
+    }
+}

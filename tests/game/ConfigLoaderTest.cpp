@@ -1,0 +1,171 @@
+#include "src/game/ConfigLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(FACESCULPT_SOURCE_DIR) / "assets";
+
+class TempFile {
+public:
+    explicit TempFile(const std::string& text, const std::string& name = "asset.json") {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("facesculpt-config-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        path_ = folder_ / name;
+        std::ofstream(path_) << text;
+    }
+    ~TempFile() { std::filesystem::remove_all(folder_); }
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path Sibling(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name) << text;
+        return folder_ / name;
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+};
+
+std::string Level(const std::string& shapes, const std::string& extra = "") {
+    return R"({"character": "Character", )" + extra + R"("blendShapes": )" + shapes + "}";
+}
+
+std::string EightParts(const std::string& firstWidth = "100") {
+    std::string shapes = "[";
+    for (int i = 0; i < 8; ++i) {
+        shapes += std::string(i ? "," : "") + R"({"width": )" + (i ? "0" : firstWidth) +
+                  R"(, "height": 100})";
+    }
+    return shapes + "]";
+}
+
+TEST(LevelSO, FreshLevelListsTheEightFacePartsAtZero) {
+    LevelSO level;
+    ASSERT_EQ(level.BlendShapes().size(), 8u);
+    const char* expected[] = {"Lips",        "LeftEye",  "RightEye", "RightEyeBrow",
+                              "LeftEyeBrow", "RightEar", "LeftEar",  "Nouse"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(level.BlendShapes()[i].name, expected[i]);
+        EXPECT_EQ(level.BlendShapes()[i].width, 0.f);
+        EXPECT_EQ(level.BlendShapes()[i].height, 0.f);
+    }
+    EXPECT_FALSE(level.StandartBlendShape());
+}
+
+TEST(Installers, FreshOverridesOverrideNothing) {
+    OverridesInstaller overrides;
+    EXPECT_TRUE(overrides.Enable);
+    EXPECT_EQ(overrides.Coins, -1);
+    EXPECT_EQ(overrides.Improvement0Level, -1);
+    EXPECT_EQ(overrides.Improvement1Level, -1);
+    EXPECT_EQ(overrides.LanguageCode, "system");
+}
+
+TEST(ConfigLoader, ShippedAssetsLoad) {
+    std::vector<LevelSO> levels = LoadLevelList(kAssets / "levels" / "levels.json");
+    ASSERT_GE(levels.size(), 6u);
+    bool anyStandard = false;
+    for (const LevelSO& level : levels) {
+        anyStandard |= level.StandartBlendShape();
+        EXPECT_EQ(level.CharacterName(), "Character");
+        for (const ConfigureBlendShape& shape : level.BlendShapes()) {
+            EXPECT_TRUE(shape.width == 0.f || shape.width == 100.f) << level.Name();
+            EXPECT_TRUE(shape.height == 0.f || shape.height == 100.f) << level.Name();
+        }
+    }
+    EXPECT_TRUE(anyStandard);
+
+    DataInstaller data = LoadDataInstaller(kAssets / "installers" / "DataInstaller.json");
+    EXPECT_EQ(data.Nicknames, DefaultNicknames());
+    ArtInstaller art = LoadArtInstaller(kAssets / "installers" / "ArtInstaller.json");
+    EXPECT_EQ(art.GradientSky.ColorKeys().size(), 2u);
+    OverridesInstaller overrides =
+        LoadOverridesInstaller(kAssets / "installers" / "OverridesInstaller.json");
+    EXPECT_EQ(overrides.LanguageCode, "system");
+}
+
+TEST(ConfigLoader, DefaultNicknamesFollowTheirRules) {
+    const auto& nicks = DefaultNicknames();
+    ASSERT_EQ(nicks.size(), 107u);
+    std::set<std::string> distinct(nicks.begin(), nicks.end());
+    EXPECT_EQ(distinct.size(), 107u);
+    int withDigits = 0, allCapitals = 0;
+    for (const std::string& nick : nicks) {
+        EXPECT_GE(nick.size(), 4u) << nick;
+        EXPECT_LE(nick.size(), 16u) << nick;
+        withDigits += std::any_of(nick.begin(), nick.end(), ::isdigit);
+        allCapitals += std::all_of(nick.begin(), nick.end(), ::isupper);
+    }
+    EXPECT_EQ(withDigits, 5);
+    EXPECT_EQ(allCapitals, 2);
+}
+
+TEST(ConfigLoader, LevelFieldsAreRead) {
+    TempFile file(Level(EightParts(), R"("name": "Hard", "standartBlendShapes": true, )"));
+    LevelSO level = LoadLevel(file.Path());
+    EXPECT_EQ(level.Name(), "Hard");
+    EXPECT_TRUE(level.StandartBlendShape());
+    EXPECT_EQ(level.BlendShapes()[0].width, 100.f);
+    EXPECT_EQ(level.BlendShapes()[0].name, "Lips");  // the default name when none is given
+    EXPECT_EQ(level.BlendShapes()[7].height, 100.f);
+}
+
+TEST(ConfigLoader, BadDataNamesTheFileTheFieldAndTheValue) {
+    struct Case {
+        std::string text;
+        std::string expected;  // part of the error message after the file name
+    };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {Level(EightParts(R"("wide")")), R"(blendShapes[0].width: expected a number, got "wide")"},
+        {Level("[]"), "blendShapes: expected an entry for each of the 8 face parts"},
+        {R"({"blendShapes": [], "character": ""})", "character: expected the name"},
+        {Level(EightParts(), R"("colour": 1, )"), "colour: unknown field"},
+        {R"({"character": "C"})", "blendShapes: missing"},
+        {Level(EightParts(), R"("standartBlendShapes": "yes", )"),
+         R"(standartBlendShapes: expected true or false, got "yes")"},
+    };
+    for (const Case& c : cases) {
+        TempFile file(c.text);
+        try {
+            LoadLevel(file.Path());
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const AssetError& error) {
+            std::string message = error.what();
+            EXPECT_EQ(message.rfind(file.Path().string() + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ConfigLoader, LevelListRefusesPathsOutsideItsFolderAndEmptyLists) {
+    TempFile list(R"({"levels": ["../secret.json"]})", "levels.json");
+    EXPECT_THROW(LoadLevelList(list.Path()), AssetError);
+    TempFile empty(R"({"levels": []})", "levels.json");
+    EXPECT_THROW(LoadLevelList(empty.Path()), AssetError);
+    EXPECT_THROW(LoadLevelList(list.Path().parent_path() / "missing.json"), AssetError);
+}
+
+TEST(ConfigLoader, InstallerFieldsKeepTheirDefaultsWhenAbsent) {
+    TempFile file(R"({"Coins": 250, "LanguageCode": "de"})");
+    OverridesInstaller overrides = LoadOverridesInstaller(file.Path());
+    EXPECT_EQ(overrides.Coins, 250);
+    EXPECT_EQ(overrides.LanguageCode, "de");
+    EXPECT_TRUE(overrides.Enable);
+    EXPECT_EQ(overrides.Improvement0Level, -1);
+
+    TempFile bad(R"({"Coins": 2.5})");
+    EXPECT_THROW(LoadOverridesInstaller(bad.Path()), AssetError);
+    TempFile gradient(R"({"GradientSky": {"colorKeys": [{"color": [2, 0, 0], "time": 0}]}})");
+    EXPECT_THROW(LoadArtInstaller(gradient.Path()), AssetError);
+}
+
+}  // namespace
