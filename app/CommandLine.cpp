@@ -41,18 +41,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("--frames");
             int64_t frames = 0;
             if (!v || !ParseNumber(*v, frames) || frames < 0) {
-                if (v) error = "--frames needs a whole number >= 0, got '" + *v + "'";
+                if (v)
+                    error = "--frames needs a whole number >= 0, got '" + *v + "'";
                 return std::nullopt;
             }
             line.frames = frames;
         } else if (arg == "--prefs") {
             const std::string* v = value("--prefs");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             line.prefsPath = *v;
         } else if (arg == "--seed") {
             const std::string* v = value("--seed");
             if (!v || !ParseNumber(*v, line.seed)) {
-                if (v) error = "--seed needs a whole number >= 0, got '" + *v + "'";
+                if (v)
+                    error = "--seed needs a whole number >= 0, got '" + *v + "'";
                 return std::nullopt;
             }
         } else {

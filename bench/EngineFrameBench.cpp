@@ -33,9 +33,9 @@ void EngineFrame(benchmark::State& state) {
         world.Step(1.f / 60.f);
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations);
-    state.counters["ns_per_update"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kComponents,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(EngineFrame);
 
@@ -46,9 +46,9 @@ void PlainLoopFloor(benchmark::State& state) {
             benchmark::DoNotOptimize(++c);
         }
     }
-    state.counters["ns_per_update"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kComponents,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlainLoopFloor);
 

@@ -31,8 +31,8 @@ public:
 
     // A small, trivially copyable callable (a lambda capturing a pointer or two).
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F callable) {
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F callable) {
         Store(callable);
     }
 

@@ -26,9 +26,17 @@ std::vector<T*> FindObjectsOfType() {
     return World::Current().FindObjectsOfType<T>();
 }
 
-inline Input& GetInput() { return World::Current().GetInput(); }
-inline Random& GetRandom() { return World::Current().GetRandom(); }
-inline Prefs& GetPrefs() { return World::Current().GetPrefs(); }
-inline const Resources& GetResources() { return World::Current().GetResources(); }
+inline Input& GetInput() {
+    return World::Current().GetInput();
+}
+inline Random& GetRandom() {
+    return World::Current().GetRandom();
+}
+inline Prefs& GetPrefs() {
+    return World::Current().GetPrefs();
+}
+inline const Resources& GetResources() {
+    return World::Current().GetResources();
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GameObject::GameObject() { components_.push_back(&transform_); }
+GameObject::GameObject() {
+    components_.push_back(&transform_);
+}
 
 GameObject::~GameObject() {
     for (size_t i = 1; i < components_.size(); ++i) {
@@ -18,7 +20,9 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent);
 }
 
-GameObject* GameObject::Find(std::string_view name) { return World::Current().FindObject(name); }
+GameObject* GameObject::Find(std::string_view name) {
+    return World::Current().FindObject(name);
+}
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     std::vector<GameObject*> found = FindGameObjectsWithTag(tag);

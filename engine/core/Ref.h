@@ -26,8 +26,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->Id() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return static_cast<T*>(ResolveObject(id_)); }
     explicit operator bool() const { return Get() != nullptr; }

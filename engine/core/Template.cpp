@@ -29,8 +29,7 @@ GameObject& Template::Instantiate(Transform* parent, bool worldPositionStays) co
     return *root;
 }
 
-GameObject& Template::Instantiate(glm::vec3 position, glm::quat rotation,
-                                  Transform* parent) const {
+GameObject& Template::Instantiate(glm::vec3 position, glm::quat rotation, Transform* parent) const {
     GameObject& root = Instantiate(parent, false);
     root.GetTransform().SetPosition(position);
     root.GetTransform().SetRotation(rotation);

@@ -7,16 +7,34 @@
 namespace engine {
 
 namespace {
-TimeState& State() { return World::Current().GetTime(); }
+TimeState& State() {
+    return World::Current().GetTime();
+}
 }  // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::GameTime() { return static_cast<float>(State().gameTime); }
-double Time::GameTimeAsDouble() { return State().gameTime; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(State().realtime); }
-int64_t Time::FrameCount() { return State().frameCount; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.f, scale); }
+float Time::DeltaTime() {
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::GameTime() {
+    return static_cast<float>(State().gameTime);
+}
+double Time::GameTimeAsDouble() {
+    return State().gameTime;
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(State().realtime);
+}
+int64_t Time::FrameCount() {
+    return State().frameCount;
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::max(0.f, scale);
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     Transform& GetChild(int index) const;
     const std::vector<Transform*>& Children() const { return children_; }
     Transform* Find(std::string_view childName) const;  // direct children only
-    bool IsChildOf(const Transform& ancestor) const;     // true for itself too
+    bool IsChildOf(const Transform& ancestor) const;    // true for itself too
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);  // clamped to the sibling range
@@ -60,7 +60,7 @@ public:
     glm::vec3 TransformDirection(glm::vec3 direction) const;
     glm::vec3 InverseTransformDirection(glm::vec3 direction) const;
 
-    void Translate(glm::vec3 offset);  // in world space
+    void Translate(glm::vec3 offset);     // in world space
     void Rotate(glm::vec3 eulerDegrees);  // in local space
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
 

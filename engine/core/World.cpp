@@ -18,8 +18,7 @@ uint32_t NextSerial() {
 
 }  // namespace
 
-World::World(WorldOptions options)
-    : prefs_(options.prefsPath), resources_(options.resourcesRoot) {
+World::World(WorldOptions options) : prefs_(options.prefsPath), resources_(options.resourcesRoot) {
     random_.Seed(options.seed);
     prefs_.Load();
     currentWorld = this;
@@ -46,7 +45,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 // ---- registry -----------------------------------------------------------------------------
 
@@ -144,10 +145,9 @@ void World::LogCallbackException(Component& component, const std::exception& err
 }
 
 void World::InsertByCreation(std::vector<Component*>& list, Component* component) {
-    auto at = std::upper_bound(list.begin(), list.end(), component,
-                               [](const Component* a, const Component* b) {
-                                   return a->InstanceId() < b->InstanceId();
-                               });
+    auto at = std::upper_bound(
+        list.begin(), list.end(), component,
+        [](const Component* a, const Component* b) { return a->InstanceId() < b->InstanceId(); });
     list.insert(at, component);
 }
 

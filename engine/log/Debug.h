@@ -19,7 +19,7 @@ std::string_view LogTypeName(LogType type);
 struct LogEntry {
     LogType type = LogType::Log;
     std::string_view message;
-    std::string_view stackTrace;     // may be empty
+    std::string_view stackTrace;      // may be empty
     const Object* context = nullptr;  // identity only: never kept past the call
 };
 

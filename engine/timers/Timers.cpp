@@ -25,8 +25,8 @@ constexpr double kTimeTolerance = 1e-6;
 struct Timers::Entry {
     uint64_t id;
     Stream::Kind kind;
-    double due;       // Seconds: game time at which it fires
-    int64_t frames;   // Frames: timer phases still to wait
+    double due;      // Seconds: game time at which it fires
+    int64_t frames;  // Frames: timer phases still to wait
     int64_t createdFrame;
     std::function<bool()> takeWhile;
     ObjectId untilDisable;
@@ -39,9 +39,15 @@ struct Timers::Entry {
 Timers::Timers() = default;
 Timers::~Timers() = default;
 
-Stream Stream::Timer(float seconds) { return Stream(Kind::Seconds, seconds); }
-Stream Stream::TimerFrame(int frames) { return Stream(Kind::Frames, frames); }
-Stream Stream::EveryUpdate() { return Stream(Kind::EveryFrame, 0); }
+Stream Stream::Timer(float seconds) {
+    return Stream(Kind::Seconds, seconds);
+}
+Stream Stream::TimerFrame(int frames) {
+    return Stream(Kind::Frames, frames);
+}
+Stream Stream::EveryUpdate() {
+    return Stream(Kind::EveryFrame, 0);
+}
 
 Stream& Stream::TakeWhile(std::function<bool()> predicate) {
     takeWhile_ = std::move(predicate);
@@ -111,9 +117,15 @@ void Timers::Tick(double gameTime, int64_t frame) {
             complete = true;
         } else {
             switch (entry.kind) {
-                case Stream::Kind::Seconds: emit = complete = gameTime >= entry.due; break;
-                case Stream::Kind::Frames: emit = complete = --entry.frames <= 0; break;
-                case Stream::Kind::EveryFrame: emit = true; break;
+                case Stream::Kind::Seconds:
+                    emit = complete = gameTime >= entry.due;
+                    break;
+                case Stream::Kind::Frames:
+                    emit = complete = --entry.frames <= 0;
+                    break;
+                case Stream::Kind::EveryFrame:
+                    emit = true;
+                    break;
             }
         }
         try {
@@ -134,11 +146,13 @@ void Timers::Tick(double gameTime, int64_t frame) {
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->ended; });
 }
 
-void Timers::Clear() { entries_.clear(); }
+void Timers::Clear() {
+    entries_.clear();
+}
 
 size_t Timers::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return !e->ended; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->ended; }));
 }
 
 Timers::Entry* Timers::FindEntry(uint64_t id) const {

@@ -34,7 +34,7 @@ private:
 
 class Stream {
 public:
-    static Stream Timer(float seconds);  // once, when `seconds` of game time have passed
+    static Stream Timer(float seconds);    // once, when `seconds` of game time have passed
     static Stream TimerFrame(int frames);  // once, on the `frames`-th timer phase from now
     static Stream EveryUpdate();           // in every timer phase from the next one on
 

@@ -16,14 +16,16 @@ uint64_t NextId() {
     return next++;
 }
 
-Tweens* CurrentTweens() { return World::HasCurrent() ? &World::Current().GetTweens() : nullptr; }
+Tweens* CurrentTweens() {
+    return World::HasCurrent() ? &World::Current().GetTweens() : nullptr;
+}
 
 // Interpolates from the value read at the first step to `to`; lands on `to` exactly.
 template <class T, class Lerp>
 TweenHandle Make(const Object& owner, std::function<T()> get, std::function<void(T)> set, T to,
                  float duration, Lerp lerp) {
-    auto apply = [get = std::move(get), set = std::move(set), to, from = T{},
-                  lerp](float k, bool begin) mutable {
+    auto apply = [get = std::move(get), set = std::move(set), to, from = T{}, lerp](
+                     float k, bool begin) mutable {
         if (begin) {
             from = get();
         }
@@ -37,7 +39,9 @@ T Linear(T a, T b, float k) {
     return a + (b - a) * k;
 }
 
-glm::quat SlerpShortest(glm::quat a, glm::quat b, float k) { return Quat::Slerp(a, b, k); }
+glm::quat SlerpShortest(glm::quat a, glm::quat b, float k) {
+    return Quat::Slerp(a, b, k);
+}
 
 }  // namespace
 
@@ -106,11 +110,13 @@ void Tweens::Tick(float deltaTime) {
     std::erase_if(entries_, [](const std::unique_ptr<TweenEntry>& e) { return e->killed; });
 }
 
-void Tweens::Clear() { entries_.clear(); }
+void Tweens::Clear() {
+    entries_.clear();
+}
 
 size_t Tweens::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return !e->killed; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->killed; }));
 }
 
 TweenEntry* Tweens::FindEntry(uint64_t id) const {
@@ -173,7 +179,9 @@ void TweenHandle::Kill() {
     }
 }
 
-bool TweenHandle::IsActive() const { return Entry() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Entry() != nullptr;
+}
 
 bool TweenHandle::IsComplete() const {
     TweenEntry* tween = Entry();
@@ -201,8 +209,7 @@ TweenHandle Tween::MoveY(Transform& target, float y, float duration) {
 TweenHandle Tween::LocalMove(Transform& target, glm::vec3 to, float duration) {
     return Make<glm::vec3>(
         target, [&target] { return target.LocalPosition(); },
-        [&target](glm::vec3 v) { target.SetLocalPosition(v); }, to, duration,
-        Linear<glm::vec3>);
+        [&target](glm::vec3 v) { target.SetLocalPosition(v); }, to, duration, Linear<glm::vec3>);
 }
 
 TweenHandle Tween::Rotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
@@ -215,8 +222,8 @@ TweenHandle Tween::Rotate(Transform& target, glm::vec3 eulerDegrees, float durat
 TweenHandle Tween::LocalRotate(Transform& target, glm::vec3 eulerDegrees, float duration) {
     return Make<glm::quat>(
         target, [&target] { return target.LocalRotation(); },
-        [&target](glm::quat q) { target.SetLocalRotation(q); }, Quat::Euler(eulerDegrees),
-        duration, SlerpShortest);
+        [&target](glm::quat q) { target.SetLocalRotation(q); }, Quat::Euler(eulerDegrees), duration,
+        SlerpShortest);
 }
 
 TweenHandle Tween::Scale(Transform& target, glm::vec3 to, float duration) {
@@ -232,20 +239,19 @@ TweenHandle Tween::Float(const Object& owner, std::function<float()> get,
 
 TweenHandle Tween::Vector2(const Object& owner, std::function<glm::vec2()> get,
                            std::function<void(glm::vec2)> set, glm::vec2 to, float duration) {
-    return Make<glm::vec2>(owner, std::move(get), std::move(set), to, duration,
-                           Linear<glm::vec2>);
+    return Make<glm::vec2>(owner, std::move(get), std::move(set), to, duration, Linear<glm::vec2>);
 }
 
 TweenHandle Tween::Vector3(const Object& owner, std::function<glm::vec3()> get,
                            std::function<void(glm::vec3)> set, glm::vec3 to, float duration) {
-    return Make<glm::vec3>(owner, std::move(get), std::move(set), to, duration,
-                           Linear<glm::vec3>);
+    return Make<glm::vec3>(owner, std::move(get), std::move(set), to, duration, Linear<glm::vec3>);
 }
 
 TweenHandle Tween::ColorTo(const Object& owner, std::function<engine::Color()> get,
                            std::function<void(engine::Color)> set, engine::Color to,
                            float duration) {
-    return Make<engine::Color>(owner, std::move(get), std::move(set), to, duration, engine::Color::Lerp);
+    return Make<engine::Color>(owner, std::move(get), std::move(set), to, duration,
+                               engine::Color::Lerp);
 }
 
 }  // namespace engine

@@ -32,8 +32,8 @@ public:
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetAutoKill(bool autoKill);  // off: stays after completing, for Restart
     TweenHandle& OnComplete(std::function<void()> callback);
-    void Restart();  // back to the start value, playing from the beginning
-    void Kill();     // ends now, without the completion callback
+    void Restart();           // back to the start value, playing from the beginning
+    void Kill();              // ends now, without the completion callback
     bool IsActive() const;    // not killed
     bool IsComplete() const;  // reached its end value
 

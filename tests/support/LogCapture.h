@@ -26,8 +26,9 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     int Count(LogType type) const {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                              [type](const CapturedLog& e) { return e.type == type; }));
+        return static_cast<int>(
+            std::count_if(entries.begin(), entries.end(),
+                          [type](const CapturedLog& e) { return e.type == type; }));
     }
     bool Contains(LogType type, const std::string& text) const {
         return std::any_of(entries.begin(), entries.end(), [&](const CapturedLog& e) {

@@ -72,7 +72,8 @@ TEST(CallbackList, CalleeMayChangeTheListDuringARaise) {
         int* added;
     } ctx{&list, &added};
     auto grow = [c = &ctx] {
-        for (int i = 0; i < 64; ++i) *c->list += [a = c->added] { ++*a; };
+        for (int i = 0; i < 64; ++i)
+            *c->list += [a = c->added] { ++*a; };
     };
     list += grow;
     list();  // the new entries wait for the next raise

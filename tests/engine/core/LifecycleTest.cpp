@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::Journal;
 using testing::Recorder;
-using ::testing::ElementsAre;
 
 class Lifecycle : public ::testing::Test {
 protected:
@@ -20,7 +20,8 @@ protected:
         return GameObject::Create(label, parent).AddComponent<Recorder>(journal, label);
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.f / 60.f);
     }
 };
 
@@ -34,23 +35,24 @@ TEST_F(Lifecycle, SceneLoadWakesAllThenStartsBeforeTheFirstUpdate) {
     EXPECT_THAT(journal, ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"));
     journal.clear();
     Step();
-    EXPECT_THAT(journal, ElementsAre("A.Start", "B.Start", "A.Update", "B.Update",
-                                     "A.LateUpdate", "B.LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
+                                     "B.LateUpdate"));
 }
 
 TEST_F(Lifecycle, ComponentAddedDuringUpdateWakesAtOnceAndStartsNextFrame) {
     Recorder& a = Make("A");
     Step();
     a.onUpdate = [&, done = false]() mutable {
-        if (!std::exchange(done, true)) a.GetGameObject().AddComponent<Recorder>(journal, "N");
+        if (!std::exchange(done, true))
+            a.GetGameObject().AddComponent<Recorder>(journal, "N");
     };
     journal.clear();
     Step();
     EXPECT_THAT(journal, ElementsAre("A.Update", "N.Awake", "N.OnEnable", "A.LateUpdate"));
     journal.clear();
     Step();
-    EXPECT_THAT(journal, ElementsAre("N.Start", "A.Update", "N.Update", "A.LateUpdate",
-                                     "N.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("N.Start", "A.Update", "N.Update", "A.LateUpdate", "N.LateUpdate"));
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
@@ -95,7 +97,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     Ref<Recorder> handleB(&b);
     Step();
     a.onUpdate = [&, done = false]() mutable {
-        if (std::exchange(done, true)) return;
+        if (std::exchange(done, true))
+            return;
         Object::Destroy(&b.GetGameObject());
         EXPECT_TRUE(handleB);  // still there until the frame ends
         EXPECT_TRUE(handleB->IsDestroying());

@@ -37,7 +37,8 @@ protected:
 private:
     void Note(const char* what, const std::function<void()>& then) {
         journal_.push_back(label_ + "." + what);
-        if (then) then();
+        if (then)
+            then();
     }
 
     Journal& journal_;
@@ -52,7 +53,8 @@ struct SceneFixture {
         world.Step(kStep);
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(kStep);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kStep);
     }
     static constexpr float kStep = 1.f / 60.f;
     World world;

@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::Journal;
 using testing::Recorder;
-using ::testing::ElementsAre;
 
 class Marker : public Component {};
 class OtherMarker : public Marker {};
@@ -30,7 +30,8 @@ protected:
         Step();
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(1.f / 60.f);
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.f / 60.f);
     }
 };
 
@@ -43,8 +44,8 @@ TEST_F(Scenes, ReloadDestroysTheOldSceneAndBuildsANewOne) {
     EXPECT_TRUE(first);  // the load waits for the end of the frame
     Step();
     EXPECT_FALSE(first);
-    EXPECT_THAT(journal, ElementsAre("M1.Update", "M1.LateUpdate", "M1.OnDisable",
-                                     "M1.OnDestroy", "M2.Awake", "M2.OnEnable"));
+    EXPECT_THAT(journal, ElementsAre("M1.Update", "M1.LateUpdate", "M1.OnDisable", "M1.OnDestroy",
+                                     "M2.Awake", "M2.OnEnable"));
     Recorder* second = FindObjectOfType<Recorder>();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(Ref<Recorder>(second), first);
@@ -105,8 +106,8 @@ TEST_F(Scenes, TemplatesWakeBeforeInstantiateReturnsAndStartNextFrame) {
     parent.GetTransform().SetPosition({10, 0, 0});
     journal.clear();
     GameObject& copy = coin.Instantiate(&parent.GetTransform());
-    EXPECT_THAT(journal, ElementsAre("Coin.Awake", "Coin.OnEnable", "Shine.Awake",
-                                     "Shine.OnEnable"));
+    EXPECT_THAT(journal,
+                ElementsAre("Coin.Awake", "Coin.OnEnable", "Shine.Awake", "Shine.OnEnable"));
     EXPECT_EQ(copy.Name(), "Coin(Clone)");
     EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(10, 0, 0));
     journal.clear();
@@ -129,9 +130,9 @@ TEST_F(Scenes, TemplateInstantiatedFromAwakeWakesAtOnce) {
     world.LoadScene(1);
     journal.clear();
     Step();
-    EXPECT_THAT(journal, ElementsAre("M1.Start", "M1.Update", "M1.LateUpdate", "M1.OnDisable",
-                                     "M1.OnDestroy", "B.Awake", "C.Awake", "C.OnEnable",
-                                     "B.OnEnable"));
+    EXPECT_THAT(journal,
+                ElementsAre("M1.Start", "M1.Update", "M1.LateUpdate", "M1.OnDisable",
+                            "M1.OnDestroy", "B.Awake", "C.Awake", "C.OnEnable", "B.OnEnable"));
 }
 
 }  // namespace

@@ -45,10 +45,12 @@ TEST(Debug, LoggingFromManyThreadsCallsHandlersOneAtATime) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([] {
-            for (int i = 0; i < 1000; ++i) Debug::Log("x");
+            for (int i = 0; i < 1000; ++i)
+                Debug::Log("x");
         });
     }
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     Debug::RemoveHandler(id);
     EXPECT_EQ(calls, 4000);
 }

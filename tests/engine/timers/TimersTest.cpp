@@ -14,7 +14,8 @@ class Timing : public ::testing::Test {
 protected:
     World world;
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(kStep);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kStep);
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(Timing, SecondsTimerFiresAtTheRightGameTime) {
             ++fired;
             firedAt = Time::FrameCount();
         });
-        for (int i = 0; i < 100; ++i) fresh.Step(kStep);
+        for (int i = 0; i < 100; ++i)
+            fresh.Step(kStep);
         EXPECT_EQ(fired, 1) << c.seconds;
         EXPECT_EQ(firedAt, c.frame) << c.seconds;
     }
@@ -56,8 +58,7 @@ TEST_F(Timing, SecondsTimerFiresAtTheRightGameTime) {
 TEST_F(Timing, EveryUpdateEndsWhenItsOwnerIsDisabledAndCompletes) {
     Owner& owner = GameObject::Create("O").AddComponent<Owner>();
     int ticks = 0, completed = 0;
-    Stream::EveryUpdate().TakeUntilDisable(owner).Subscribe([&] { ++ticks; },
-                                                            [&] { ++completed; });
+    Stream::EveryUpdate().TakeUntilDisable(owner).Subscribe([&] { ++ticks; }, [&] { ++completed; });
     Step(3);
     EXPECT_EQ(ticks, 3);
     owner.SetEnabled(false);

@@ -13,7 +13,8 @@ protected:
     World world;
     Transform& target = GameObject::Create("T").GetTransform();
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(kStep);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kStep);
     }
 };
 
@@ -55,9 +56,8 @@ TEST_F(Tweening, RotateTakesTheShortestWay) {
 
 TEST_F(Tweening, RestartWithoutAutoKillPlaysAgainFromTheStart) {
     int completed = 0;
-    TweenHandle t = Tween::MoveY(target, 2.f, 0.1f).SetAutoKill(false).OnComplete([&] {
-        ++completed;
-    });
+    TweenHandle t =
+        Tween::MoveY(target, 2.f, 0.1f).SetAutoKill(false).OnComplete([&] { ++completed; });
     Step(10);
     EXPECT_TRUE(t.IsComplete());
     EXPECT_TRUE(t.IsActive());
