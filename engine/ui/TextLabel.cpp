@@ -1,0 +1,44 @@
+#include "engine/ui/TextLabel.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteTagParser.h"
+
+namespace engine {
+
+void TextLabel::SetText(std::string_view text) {
+    text_.assign(text);
+    SpriteTagParser::Parse(text_, runs_);
+}
+
+void TextLabel::SetFontSize(float size) {
+    if (!std::isfinite(size) || size <= 0.f) {
+        throw std::invalid_argument("TextLabel font size must be positive, got " +
+                                    std::to_string(size));
+    }
+    fontSize_ = size;
+}
+
+std::string_view TextLabel::RunText(const TextRun& run) const {
+    if (run.kind != TextRun::Kind::Text) {
+        return {};
+    }
+    return std::string_view(text_).substr(run.start, run.length);
+}
+
+const UiSprite* TextLabel::RunSprite(const TextRun& run) const {
+    if (run.kind != TextRun::Kind::Sprite || !spriteAsset_) {
+        return nullptr;
+    }
+    return spriteAsset_->Find(run.spriteIndex);
+}
+
+void TextLabel::AppendDrawItems(const RectTransform& rect, std::vector<UiDrawItem>& out) const {
+    if (!text_.empty()) {
+        out.push_back(MakeDrawItem(UiDrawItem::Kind::Text, rect, rect.LocalRect()));
+    }
+}
+
+}  // namespace engine

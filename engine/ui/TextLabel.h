@@ -1,0 +1,63 @@
+#pragma once
+// A text label: its text, font asset, size, alignment and colour, and the runs its inline
+// <sprite=N> tags split it into (see SpriteTagParser). Glyph layout is the renderer's work;
+// the label hands it the text and its rectangle.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/FontAsset.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextRun.h"
+#include "engine/ui/UiSprite.h"
+
+namespace engine {
+
+enum class TextAlignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+};
+
+class TextLabel : public Graphic {
+public:
+    const std::string& Text() const { return text_; }
+    // Reuses the label's buffers: setting texts of similar length allocates nothing.
+    void SetText(std::string_view text);
+
+    const FontRef& Font() const { return font_; }
+    void SetFont(FontRef font) { font_ = std::move(font); }
+    float FontSize() const { return fontSize_; }
+    // Throws std::invalid_argument unless the size is finite and positive.
+    void SetFontSize(float size);
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    // Where the sprites of <sprite=N> tags come from.
+    const SpriteAssetRef& SpriteAsset() const { return spriteAsset_; }
+    void SetSpriteAsset(SpriteAssetRef asset) { spriteAsset_ = std::move(asset); }
+
+    const std::vector<TextRun>& Runs() const { return runs_; }
+    // The characters of a text run, or an empty view for a sprite run.
+    std::string_view RunText(const TextRun& run) const;
+    // The sprite of a sprite run, or nullptr when the asset has none at that index.
+    const UiSprite* RunSprite(const TextRun& run) const;
+
+    void AppendDrawItems(const RectTransform& rect, std::vector<UiDrawItem>& out) const override;
+
+private:
+    std::string text_;
+    std::vector<TextRun> runs_;
+    FontRef font_;
+    float fontSize_ = 36.f;
+    TextAlignment alignment_ = TextAlignment::TopLeft;
+    SpriteAssetRef spriteAsset_;
+};
+
+}  // namespace engine
