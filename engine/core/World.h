@@ -152,11 +152,6 @@ private:
     int pendingScene_ = -1;
 };
 
-// Resolves through the current world; nullptr when there is none.
-inline Object* ResolveObject(ObjectId id) {
-    return World::HasCurrent() ? World::Current().Resolve(id) : nullptr;
-}
-
 template <class T>
 T* World::FindObjectOfType() const {
     T* best = nullptr;
