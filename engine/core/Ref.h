@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Resolves an id to the live object, or nullptr (declared here to keep Ref light).
+// Resolves an id to the live object of the current world, or nullptr (none, or no world).
 Object* ResolveObject(ObjectId id);
 
 class MissingReferenceError : public std::logic_error {

@@ -49,6 +49,10 @@ bool World::HasCurrent() {
     return currentWorld != nullptr;
 }
 
+Object* ResolveObject(ObjectId id) {
+    return currentWorld ? currentWorld->Resolve(id) : nullptr;
+}
+
 // ---- registry -----------------------------------------------------------------------------
 
 void World::Register(Object& object) {
