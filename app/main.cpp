@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
+#include "engine/render/Graphics.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
     engine::World world(options);
+    world.SetRenderCallback([] { engine::Graphics::RenderFrame(); });
     world.RegisterScene(0, "Empty", [] {});
     world.LoadScene(0);
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ make pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    libglm-dev nlohmann-json3-dev
+    libglm-dev nlohmann-json3-dev libpng-dev
 )
 
 missing=()

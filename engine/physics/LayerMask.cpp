@@ -1,0 +1,64 @@
+#include "engine/physics/LayerMask.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+namespace {
+
+constexpr int FirstProjectLayer = 8;
+constexpr int LayerCount = 32;
+
+std::array<std::string, LayerCount>& Names() {
+    static std::array<std::string, LayerCount> names = {
+        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
+    };
+    return names;
+}
+
+}  // namespace
+
+int LayerMask::NameToLayer(std::string_view name) {
+    if (name.empty()) {
+        return -1;
+    }
+    const auto& names = Names();
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (names[static_cast<size_t>(layer)] == name) {
+            return layer;
+        }
+    }
+    return -1;
+}
+
+std::string_view LayerMask::LayerToName(int layer) {
+    if (layer < 0 || layer >= LayerCount) {
+        return {};
+    }
+    return Names()[static_cast<size_t>(layer)];
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+    uint32_t mask = 0;
+    for (std::string_view name : layerNames) {
+        int layer = NameToLayer(name);
+        if (layer < 0) {
+            Debug::LogError("LayerMask.GetMask: no layer is named '" + std::string(name) + "'");
+            continue;
+        }
+        mask |= 1u << layer;
+    }
+    return static_cast<int>(mask);
+}
+
+void LayerMask::SetLayerName(int layer, std::string name) {
+    if (layer < FirstProjectLayer || layer >= LayerCount) {
+        throw std::invalid_argument("LayerMask.SetLayerName: layer " + std::to_string(layer) +
+                                    " is not a project layer (8..31)");
+    }
+    Names()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+}  // namespace engine

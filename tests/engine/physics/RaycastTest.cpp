@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class Raycast : public ::testing::Test {
+protected:
+    World world;
+
+    BoxCollider& Box(const char* name, Vector3 position, Vector3 size = {1, 1, 1}) {
+        GameObject& object = GameObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        return box;
+    }
+};
+
+TEST(RaycastBox, FollowsItsTransformAndCentre) {
+    struct Case {
+        const char* what;
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+        Vector3 center;
+        Ray ray;
+        bool hits;
+        float distance = 0.f;
+        Vector3 point{0.f};
+        Vector3 normal{0.f};
+    };
+    const std::vector<Case> cases = {
+        {"straight on",
+         {0, 0, 5},
+         {},
+         {1, 1, 1},
+         {},
+         Ray({0, 0, 0}, {0, 0, 1}),
+         true,
+         4.5f,
+         {0, 0, 4.5f},
+         {0, 0, -1}},
+        {"scaled deeper",
+         {0, 0, 5},
+         {},
+         {1, 1, 4},
+         {},
+         Ray({0, 0, 0}, {0, 0, 1}),
+         true,
+         3.f,
+         {0, 0, 3},
+         {0, 0, -1}},
+        {"centre offset in local space",
+         {0, 0, 5},
+         {0, 90, 0},
+         {1, 1, 1},
+         {0, 0, 2},
+         Ray({0, 0, 5}, {1, 0, 0}),
+         true,
+         1.5f,
+         {1.5f, 0, 5},
+         {-1, 0, 0}},
+        {"from the side",
+         {3, 0, 0},
+         {},
+         {2, 2, 2},
+         {},
+         Ray({3, 10, 0}, {0, -1, 0}),
+         true,
+         9.f,
+         {3, 1, 0},
+         {0, 1, 0}},
+        {"turned 45 degrees: the face right of the front edge",
+         {0, 0, 5},
+         {0, 45, 0},
+         {1, 1, 1},
+         {},
+         Ray({0.2f, 0, 0}, {0, 0, 1}),
+         true,
+         4.49289322f,
+         {0.2f, 0, 4.49289322f},
+         {0.70710678f, 0, -0.70710678f}},
+        {"passes beside", {0, 0, 5}, {}, {1, 1, 1}, {}, Ray({0.6f, 0, 0}, {0, 0, 1}), false},
+        {"points away", {0, 0, 5}, {}, {1, 1, 1}, {}, Ray({0, 0, 0}, {0, 0, -1}), false},
+        {"starts inside", {0, 0, 0}, {}, {1, 1, 1}, {}, Ray({0, 0, 0}, {0, 0, 1}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        GameObject& object = GameObject::Create("Box");
+        object.GetTransform().SetPosition(c.position);
+        object.GetTransform().SetEulerAngles(c.euler);
+        object.GetTransform().SetLocalScale(c.scale);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.SetCenter(c.center);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(c.ray, hit), c.hits);
+        if (c.hits) {
+            EXPECT_EQ(hit.collider, &box);
+            EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+            ExpectNear(hit.point, c.point);
+            ExpectNear(hit.normal, c.normal);
+        }
+    }
+}
+
+TEST_F(Raycast, NearestAmongTheCollidersThatTakePart) {
+    BoxCollider& far = Box("Far", {0, 0, 10});
+    BoxCollider& near = Box("Near", {0, 0, 5});
+    BoxCollider& disabled = Box("Disabled", {0, 0, 2});
+    disabled.SetEnabled(false);
+    Box("Inactive", {0, 0, 3}).GetGameObject().SetActive(false);
+    BoxCollider& otherLayer = Box("OtherLayer", {0, 0, 4});
+    otherLayer.GetGameObject().SetLayer(8);
+    Box("IgnoreRaycast", {0, 0, 1}).GetGameObject().SetLayer(LayerMask::IgnoreRaycast);
+
+    Ray ray({0, 0, 0}, {0, 0, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &otherLayer);  // layer 8 is in the default mask
+    ASSERT_TRUE(
+        Physics::Raycast(ray, hit, Physics::Infinity, LayerMask::DefaultRaycastLayers & ~(1 << 8)));
+    EXPECT_EQ(hit.collider, &near);
+    Object::Destroy(&near.GetGameObject());  // gone at once, freed at the end of the frame
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::Infinity, 1 << 0));
+    EXPECT_EQ(hit.collider, &far);
+    disabled.SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::Infinity, 1 << 0));
+    EXPECT_EQ(hit.collider, &disabled);
+}
+
+TEST_F(Raycast, MaxDistanceAndDegenerateRays) {
+    Box("Box", {0, 0, 5});
+    Ray ray({0, 0, 0}, {0, 0, 1});
+    EXPECT_FALSE(Physics::Raycast(ray, 4.4f));
+    EXPECT_TRUE(Physics::Raycast(ray, 4.5f));
+    EXPECT_FALSE(Physics::Raycast(ray, -1.f));
+    EXPECT_FALSE(Physics::Raycast(ray, std::nanf("")));
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 0})));
+    RaycastHit untouched;
+    untouched.distance = 42.f;
+    EXPECT_FALSE(Physics::Raycast(Ray({5, 0, 0}, {0, 0, 1}), untouched));
+    EXPECT_EQ(untouched.distance, 42.f);
+}
+
+TEST_F(Raycast, WorldBoundsHoldTheTurnedBox) {
+    BoxCollider& box = Box("Box", {1, 2, 3}, {2, 2, 2});
+    box.GetTransform().SetEulerAngles({0, 45, 0});
+    Bounds bounds = box.Bounds();
+    ExpectNear(bounds.center, {1, 2, 3});
+    ExpectNear(bounds.extents, {1.41421356f, 1, 1.41421356f});
+}
+
+}  // namespace
+}  // namespace engine
