@@ -1,0 +1,9 @@
+#include "src/framework/DiagnosticsExtensions.h"
+
+namespace Extensions {
+
+std::string NameOfCallingClass() {
+    return {};
+}
+
+}  // namespace Extensions

@@ -1,0 +1,20 @@
+#pragma once
+// Rounding toward zero, and colours packed as 0xAARRGGBB integers.
+
+#include <cstdint>
+
+#include "engine/math/Color.h"
+
+namespace Extensions {
+
+// Toward zero: 2.7 gives 2, -2.7 gives -2. Beyond the int range it saturates; NaN gives 0.
+int32_t RoundSinged(float number);
+
+// Bytes alpha, red, green, blue from the most significant down; each byte is the channel
+// (clamped to 0..1) times 255, truncated.
+int32_t ToHex(engine::Color color);
+
+// The inverse layout: each byte divided by 255.
+engine::Color ToColor(int32_t hexVal);
+
+}  // namespace Extensions
