@@ -1,6 +1,6 @@
 #pragma once
 // A callback with identity: two delegates compare equal when they call the same function on
-// the same target, so "unsubscribe this callback" works. Trivially copyable and 40 bytes, so
+// the same target, so "unsubscribe this callback" works. Trivially copyable and 32 bytes, so
 // a raise can copy it out of its list for free.
 //
 //   auto d = Delegate<void(int)>::Bind<&Player::OnScore>(player);   // member function
@@ -31,20 +31,28 @@ public:
 
     // A small, trivially copyable callable (a lambda capturing a pointer or two).
     template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-        Delegate(F callable) {
-        Store(callable);
+        requires(!std::is_same_v<std::decay_t<F>, Delegate> &&
+                 std::is_invocable_r_v<R, F&, Args...>)
+    Delegate(F callable) {
+        static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= kInlineSize &&
+                          alignof(F) <= alignof(void*),
+                      "a Delegate holds small trivially copyable callables only: capture a "
+                      "pointer, or bind a member function");
+        ::new (static_cast<void*>(storage_)) F(callable);
+        stub_ = [](const Delegate& self, Args... args) -> R {
+            return self.template Stored<F>()(std::forward<Args>(args)...);
+        };
     }
 
     template <auto Method, class C>
     static Delegate Bind(C* target) {
         Delegate d;
-        d.target_ = target;
+        ::new (static_cast<void*>(d.storage_)) C*(target);
         if constexpr (std::is_base_of_v<Object, C>) {
             d.owner_ = target ? target->Id() : ObjectId{};
         }
         d.stub_ = [](const Delegate& self, Args... args) -> R {
-            return (static_cast<C*>(self.target_)->*Method)(std::forward<Args>(args)...);
+            return (self.template Stored<C*>()->*Method)(std::forward<Args>(args)...);
         };
         return d;
     }
@@ -57,45 +65,38 @@ public:
         return d;
     }
 
-    explicit operator bool() const { return stub_ != nullptr; }
+    explicit operator bool() const { return stub_ != &Empty; }
 
     // Does nothing (returns R{}) when empty or when its owner is gone.
     R operator()(Args... args) const {
-        if (!stub_ || (owner_ && !ResolveObject(owner_))) {
-            if constexpr (!std::is_void_v<R>) {
-                return R{};
-            } else {
-                return;
-            }
+        if (owner_ && !ResolveObject(owner_)) {
+            return Empty(*this, std::forward<Args>(args)...);
         }
         return stub_(*this, std::forward<Args>(args)...);
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
-        return a.stub_ == b.stub_ && a.target_ == b.target_ && a.owner_ == b.owner_ &&
+        return a.stub_ == b.stub_ && a.owner_ == b.owner_ &&
                std::memcmp(a.storage_, b.storage_, kInlineSize) == 0;
     }
 
 private:
     using Stub = R (*)(const Delegate&, Args...);
 
-    template <class F>
-    void Store(F& callable) {
-        static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= kInlineSize &&
-                          alignof(F) <= alignof(void*),
-                      "a Delegate holds small trivially copyable callables only: capture a "
-                      "pointer, or bind a member function");
-        ::new (static_cast<void*>(storage_)) F(callable);
-        stub_ = [](const Delegate& self, Args... args) -> R {
-            const F& f = *std::launder(reinterpret_cast<const F*>(self.storage_));
-            return f(std::forward<Args>(args)...);
-        };
+    static R Empty(const Delegate&, Args...) {
+        if constexpr (!std::is_void_v<R>) {
+            return R{};
+        }
     }
 
-    Stub stub_ = nullptr;
-    void* target_ = nullptr;
+    template <class T>
+    const T& Stored() const {
+        return *std::launder(reinterpret_cast<const T*>(storage_));
+    }
+
+    Stub stub_ = &Empty;
     ObjectId owner_;
-    alignas(void*) unsigned char storage_[kInlineSize] = {};
+    alignas(void*) unsigned char storage_[kInlineSize] = {};  // the callable or the target
 };
 
 }  // namespace engine
