@@ -1,0 +1,47 @@
+#include "content/ui/LevelUiParts.h"
+#include "content/ui/UiFactory.h"
+#include "content/ui/UiPalette.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ui/screens/ReviveMenu.h"
+#include "src/ui/screens/ReviveTimer.h"
+#include "src/ui/screens/ScreenTextKeys.h"
+
+namespace LevelUiParts {
+
+void BuildReviveScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
+    constexpr engine::Vector2 kTop{0.5f, 1.f};
+    constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+    constexpr float kCountdownSeconds = 5.f;
+    engine::RectTransform& menu = UiFactory::HiddenStretch("ReviveMenu", canvas);
+    UiFactory::AddImage(menu, UiPalette::Dim, {}, true);
+    engine::Transform& parent = menu.GetTransform();
+
+    UiFactory::AddLocalizedLabel(
+        UiFactory::Element("Title", parent, kTop, kTop, {0.f, -260.f}, {660.f, 120.f}),
+        ScreenTextKeys::Revive, font, UiPalette::TitleSize, UiPalette::LightText);
+
+    engine::RectTransform& clock =
+        UiFactory::Element("ReviveTimer", parent, kCentre, kCentre, {0.f, 60.f}, {260.f, 260.f});
+    UiFactory::AddImage(clock, UiPalette::Track);
+    engine::Image& fill =
+        UiFactory::AddImage(UiFactory::Stretch("Fill", clock.GetTransform()), UiPalette::Accent);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Vertical);
+    engine::TextLabel& time =
+        UiFactory::AddLabel(UiFactory::Stretch("TimeText", clock.GetTransform()), "", font,
+                            UiPalette::TitleSize * 1.5f, UiPalette::LightText);
+
+    auto& timer = clock.GetGameObject().AddComponent<ReviveTimer>();
+    timer.SetInitialTime(kCountdownSeconds);
+    timer.SetFillImage(&fill);
+    timer.SetTimeText(&time);
+
+    auto& revive = menu.GetGameObject().AddComponent<ReviveMenu>();
+    revive.SetReviveTimer(&timer);
+    ui.reviveMenu = &revive;
+    ui.reviveTimer = &timer;
+}
+
+}  // namespace LevelUiParts

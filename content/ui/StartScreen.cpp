@@ -1,0 +1,139 @@
+#include <string>
+
+#include "content/ui/LevelUiParts.h"
+#include "content/ui/UiFactory.h"
+#include "content/ui/UiPalette.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/economy/ImprovementBuyButton.h"
+#include "src/economy/ImprovementLevelText.h"
+#include "src/economy/ImprovementPriceText.h"
+#include "src/ui/screens/ScreenTextKeys.h"
+#include "src/ui/screens/StartGameMenu.h"
+#include "src/ui/screens/TapToStartButton.h"
+#include "src/ui/widgets/BreathAnimationUI.h"
+#include "src/ui/widgets/LevelBar.h"
+#include "src/ui/widgets/LevelText.h"
+#include "src/ui/widgets/ProgressBar.h"
+
+namespace LevelUiParts {
+
+namespace {
+constexpr engine::Vector2 kTop{0.5f, 1.f};
+constexpr engine::Vector2 kBottom{0.5f, 0.f};
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+
+// Scale 1 -> 1.08 -> 1 over 1.2 s, smooth at every key.
+engine::AnimationCurve BreathCurve() {
+    return engine::AnimationCurve({{0.f, 1.f}, {0.6f, 1.08f}, {1.2f, 1.f}});
+}
+
+void BuildProgressBar(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
+    engine::RectTransform& rect =
+        UiFactory::Element("ProgressBar", menu, kTop, kTop, {0.f, -380.f}, {400.f, 36.f});
+    UiFactory::AddImage(rect, UiPalette::Track);
+    engine::Image& fill =
+        UiFactory::AddImage(UiFactory::Stretch("Fill", rect.GetTransform()), UiPalette::Accent);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillAmount(0.f);
+    engine::TextLabel& current = UiFactory::AddLabel(
+        UiFactory::Element("CurrentLevelText", rect.GetTransform(), {0.f, 0.5f}, {1.f, 0.5f},
+                           {-16.f, 0.f}, {100.f, 60.f}),
+        "", font, UiPalette::BodySize, UiPalette::Text, engine::TextAlignment::Right);
+    engine::TextLabel& next = UiFactory::AddLabel(
+        UiFactory::Element("NextLevelText", rect.GetTransform(), {1.f, 0.5f}, {0.f, 0.5f},
+                           {16.f, 0.f}, {100.f, 60.f}),
+        "", font, UiPalette::BodySize, UiPalette::Text, engine::TextAlignment::Left);
+    auto& bar = rect.GetGameObject().AddComponent<ProgressBar>();
+    bar.SetFillImage(&fill);
+    bar.SetCurrentLevelText(&current);
+    bar.SetNextLevelText(&next);
+    ui.progressBar = &bar;
+}
+
+void BuildLevelBar(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
+    engine::RectTransform& rect =
+        UiFactory::Element("LevelBar", menu, kTop, kTop, {0.f, -250.f}, {0.f, 100.f});
+    auto& bar = rect.GetGameObject().AddComponent<LevelBar>();
+    bar.SetCircleTemplate(LevelCircleTemplate(font));
+    bar.SetOnSprite(UiPalette::CircleOnSprite());
+    bar.SetOffSprite(UiPalette::CircleOffSprite());
+    ui.levelBar = &bar;
+}
+
+// A purchase button: the improvement's name, its level and its price with a coin.
+ImprovementBuyButton& BuildImprovement(engine::Transform& menu, const engine::FontRef& font,
+                                       bool isFirst) {
+    const std::string name = isFirst ? "Improvement0" : "Improvement1";
+    engine::RectTransform& rect = UiFactory::Element(
+        name, menu, kBottom, kBottom, {isFirst ? -170.f : 170.f, 150.f}, {300.f, 170.f});
+    UiFactory::AddImage(rect, UiPalette::Accent, {}, true);
+    rect.GetGameObject().AddComponent<engine::Button>();
+    engine::Transform& parent = rect.GetTransform();
+    UiFactory::AddLocalizedLabel(
+        UiFactory::Element("Title", parent, kTop, kTop, {0.f, -12.f}, {280.f, 44.f}),
+        isFirst ? ScreenTextKeys::Upgrade0 : ScreenTextKeys::Upgrade1, font, UiPalette::SmallSize,
+        UiPalette::LightText);
+    engine::RectTransform& level =
+        UiFactory::Element("LevelLabel", parent, kCentre, kCentre, {0.f, 4.f}, {280.f, 48.f});
+    UiFactory::AddLabel(level, "", font, UiPalette::BodySize, UiPalette::LightText);
+    level.GetGameObject().AddComponent<ImprovementLevelText>().SetIsFirst(isFirst);
+    UiFactory::AddImage(
+        UiFactory::Element("CoinIcon", parent, kBottom, kBottom, {-40.f, 14.f}, {40.f, 40.f}),
+        UiPalette::Gold, UiPalette::CoinSprite());
+    engine::RectTransform& price =
+        UiFactory::Element("PriceLabel", parent, kBottom, {0.f, 0.f}, {-12.f, 10.f}, {120.f, 48.f});
+    UiFactory::AddLabel(price, "", font, UiPalette::BodySize, UiPalette::LightText,
+                        engine::TextAlignment::Left);
+    price.GetGameObject().AddComponent<ImprovementPriceText>().SetIsFirst(isFirst);
+    auto& buy = rect.GetGameObject().AddComponent<ImprovementBuyButton>();
+    buy.SetIsFirst(isFirst);
+    buy.SetNotActiveSprite(UiPalette::ButtonOffSprite());
+    return buy;
+}
+
+}  // namespace
+
+void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
+    engine::RectTransform& menu = UiFactory::Stretch("StartGameMenu", canvas);
+    ui.startGameMenu = &menu.GetGameObject().AddComponent<StartGameMenu>();
+    engine::Transform& parent = menu.GetTransform();
+
+    // First child: every control of the screen lies over it and takes its own presses.
+    engine::RectTransform& tap = UiFactory::Stretch("TapToStartButton", parent);
+    UiFactory::AddImage(tap, UiPalette::Invisible, {}, true);
+    ui.tapToStart = &tap.GetGameObject().AddComponent<TapToStartButton>();
+
+    engine::RectTransform& level =
+        UiFactory::Element("LevelText", parent, kTop, kTop, {0.f, -140.f}, {560.f, 90.f});
+    UiFactory::AddLabel(level, "", font, UiPalette::TitleSize, UiPalette::Text);
+    ui.levelText = &level.GetGameObject().AddComponent<LevelText>();
+
+    BuildLevelBar(parent, font, ui);
+    BuildProgressBar(parent, font, ui);
+
+    engine::RectTransform& hint =
+        UiFactory::Element("TapToStartText", parent, kBottom, kCentre, {0.f, 470.f}, {640.f, 90.f});
+    UiFactory::AddLocalizedLabel(hint, ScreenTextKeys::TapToStart, font, UiPalette::HeadingSize,
+                                 UiPalette::Text);
+    hint.GetGameObject().AddComponent<BreathAnimationUI>().SetCurve(BreathCurve());
+
+    ui.improvementButtons[0] = &BuildImprovement(parent, font, true);
+    ui.improvementButtons[1] = &BuildImprovement(parent, font, false);
+}
+
+engine::Template LevelCircleTemplate(const engine::FontRef& font) {
+    return engine::Template("LevelCircle", [font]() -> engine::GameObject& {
+        engine::RectTransform& circle = engine::RectTransform::CreateObject("LevelCircle");
+        circle.SetSizeDelta({72.f, 72.f});
+        UiFactory::AddImage(circle, engine::Color::White(), UiPalette::CircleOffSprite());
+        UiFactory::AddLabel(UiFactory::Stretch("Mark", circle.GetTransform()), "?", font,
+                            UiPalette::SmallSize, UiPalette::Text);
+        return circle.GetGameObject();
+    });
+}
+
+}  // namespace LevelUiParts

@@ -1,0 +1,32 @@
+#include "content/ui/UiPalette.h"
+
+namespace UiPalette {
+
+engine::FontRef DefaultFont() {
+    return engine::MakeFont("DejaVuSans", "Fonts/DejaVuSans.ttf");
+}
+
+const engine::SpriteRef& CircleOnSprite() {
+    static const engine::SpriteRef sprite =
+        engine::MakeSprite("LevelCircleOn", "ui_circle_on", {72.f, 72.f});
+    return sprite;
+}
+
+const engine::SpriteRef& CircleOffSprite() {
+    static const engine::SpriteRef sprite =
+        engine::MakeSprite("LevelCircleOff", "ui_circle_off", {60.f, 60.f});
+    return sprite;
+}
+
+const engine::SpriteRef& CoinSprite() {
+    static const engine::SpriteRef sprite = engine::MakeSprite("Coin", "ui_coin", {56.f, 56.f});
+    return sprite;
+}
+
+const engine::SpriteRef& ButtonOffSprite() {
+    static const engine::SpriteRef sprite =
+        engine::MakeSprite("ButtonOff", "ui_button_off", {300.f, 150.f});
+    return sprite;
+}
+
+}  // namespace UiPalette

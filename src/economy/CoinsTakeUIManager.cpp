@@ -1,0 +1,62 @@
+#include "src/economy/CoinsTakeUIManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/render/Camera.h"
+#include "src/economy/CoinMover.h"
+
+void CoinsTakeUIManager::GetManyCoinsInScreen(engine::Vector2 spawnPosition, int countReward,
+                                              int count, float radius) {
+    if (count <= 0) {
+        return;
+    }
+    const int share = countReward / count;
+    const engine::Vector3 target = toPoint_->GetTransform().Position();
+    engine::Random& random = engine::GetRandom();
+    for (int i = 0; i < count; ++i) {
+        CoinMover& coin = SpawnCoin();
+        coin.GetTransform().SetParent(&parent_->GetTransform(), true);
+        coin.GetGameObject().SetActive(true);
+        const float dx = random.Range(-radius, radius);
+        const float dy = random.Range(-radius, radius);
+        coin.GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {spawnPosition.x + dx, spawnPosition.y + dy});
+        const bool last = i == count - 1;
+        coin.MoveAt(target, last ? countReward - share * (count - 1) : share);
+    }
+}
+
+void CoinsTakeUIManager::OnTakeOneCoinInWorld(engine::Vector3 worldPosition) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        throw engine::MissingReferenceError("CoinsTakeUIManager needs a main camera");
+    }
+    const engine::Input& input = engine::GetInput();
+    const engine::Vector2 reference = canvasScaler_->ReferenceResolution();
+    const float pixelsPerUnitX = static_cast<float>(input.ScreenWidth()) / reference.x;
+    const float pixelsPerUnitY = static_cast<float>(input.ScreenHeight()) / reference.y;
+    if (!(pixelsPerUnitX > 0.f && pixelsPerUnitY > 0.f)) {
+        throw std::logic_error("CoinsTakeUIManager: the screen has no size yet");
+    }
+    const engine::Vector3 screenPoint = camera->WorldToScreenPoint(worldPosition);
+    CoinMover& coin = SpawnCoin();
+    coin.GetGameObject().SetActive(true);
+    coin.GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+        {screenPoint.x / pixelsPerUnitX, screenPoint.y / pixelsPerUnitY});
+    coin.MoveAt(toPoint_->GetTransform().Position(), 1);
+}
+
+CoinMover& CoinsTakeUIManager::SpawnCoin() {
+    const engine::Ref<engine::SpawnPool> pool = engine::PoolManager::Pools(PoolName);
+    engine::GameObject& instance = pool->Spawn(coinTemplate_);
+    CoinMover* coin = instance.GetComponent<CoinMover>();
+    if (!coin || !instance.GetComponent<engine::RectTransform>()) {
+        pool->Despawn(instance);
+        throw std::invalid_argument("CoinsTakeUIManager: the coin template \"" +
+                                    coinTemplate_.Name() +
+                                    "\" needs a CoinMover and a RectTransform on its root");
+    }
+    return *coin;
+}

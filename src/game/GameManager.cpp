@@ -1,0 +1,22 @@
+#include "src/game/GameManager.h"
+
+#include "src/framework/EventManager.h"
+
+void GameManager::Start() {
+    EventManager::OnEndGame().Subscribe(
+        GlobalEvent<EndGameStatus>::Callback::Bind<&GameManager::OnEndGame>(this), 0);
+}
+
+void GameManager::OnDestroy() {
+    EventManager::Reset();
+}
+
+void GameManager::OnEndGame(EndGameStatus status) {
+    // Set first: the win menu reads it when it opens.
+    status_ = status;
+    // The one place the end menu opens. Until the menu manager exists this goes through the
+    // opener seam; it becomes Menus::GUIManager::Open<EndGameWinMenu / EndGameLoseMenu>(false).
+    if (menuOpener_) {
+        menuOpener_(status.win ? "EndGameWinMenu" : "EndGameLoseMenu", false);
+    }
+}

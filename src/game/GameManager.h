@@ -1,0 +1,39 @@
+#pragma once
+// Holds the configuration assets, keeps the result of the last level, opens the end menu when
+// the level ends, and empties the event hub when the level scene goes away.
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "src/framework/EndGameStatus.h"
+#include "src/framework/Singleton.h"
+#include "src/game/ArtInstaller.h"
+#include "src/game/DataInstaller.h"
+#include "src/game/OverridesInstaller.h"
+
+class GameManager : public Singleton<GameManager> {
+public:
+    // Opens a menu by name with the menu manager's select flag.
+    using MenuOpener = std::function<void(std::string_view menuName, bool select)>;
+
+    DataInstaller dataInstaller;
+    ArtInstaller artInstaller;
+    OverridesInstaller overridesInstaller;
+
+    // The result of the level that ended last in this scene; win false, percent 0 until then.
+    const EndGameStatus& Status() const { return status_; }
+
+    // Stand-in for the menu manager until it exists; while empty, no menu opens.
+    void SetMenuOpener(MenuOpener opener) { menuOpener_ = std::move(opener); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnEndGame(EndGameStatus status);
+
+    EndGameStatus status_;
+    MenuOpener menuOpener_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Chooses the level from the stored level index, builds its character and hands it to the
+// sculpting controller and the staging; when the level ends, announces the result and, two
+// frames later, advances the stored counters.
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "src/framework/EndGameStatus.h"
+#include "src/framework/PrefsValue.h"
+#include "src/framework/Singleton.h"
+#include "src/game/LevelSO.h"
+
+class HumanMoving;
+
+class LevelManager : public Singleton<LevelManager> {
+public:
+    // Raises OnEndGame, then two frames later advances CurrentLevel (wrapping after the last
+    // level) and Level. Acts once per level: later calls are ignored.
+    void EndLevel(EndGameStatus status);
+
+    PrefsValue<int> CurrentLevel{"CurrentLevel", 0};  // index into the level list
+    PrefsValue<int> Level{"Level", 0};                // levels finished
+
+    // The level list in play order; must be set before the manager wakes.
+    void SetLevels(std::vector<LevelSO> levels) { levels_ = std::move(levels); }
+    const std::vector<LevelSO>& Levels() const { return levels_; }
+    void SetHumanMoving(engine::Ref<HumanMoving> humanMoving) { humanMoving_ = humanMoving; }
+    // The character built for this level; empty before the manager woke.
+    engine::Ref<engine::GameObject> Character() const { return character_; }
+
+protected:
+    // Builds the level instead of registering: the manager registers on its first Instance().
+    void Awake() override;
+
+private:
+    // The stored index wrapped into the level list, as the end of a level wraps it.
+    int WrappedCurrentLevel();
+
+    std::vector<LevelSO> levels_;
+    engine::Ref<HumanMoving> humanMoving_;
+    engine::Ref<engine::GameObject> character_;
+    bool ended_ = false;
+};

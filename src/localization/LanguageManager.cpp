@@ -1,0 +1,132 @@
+#include "src/localization/LanguageManager.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Debug.h"
+
+namespace {
+
+constexpr char kFolder[] = "Lang";
+constexpr char kDefaultCode[] = "en";
+constexpr char kSystemCode[] = "system";
+
+// Fonts are named in the art asset and live under Resources/Fonts as TrueType files.
+engine::FontRef FontNamed(const std::string& name) {
+    return engine::MakeFont(name, "Fonts/" + name + ".ttf");
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+const std::string* LanguageManager::Language::Find(std::string_view key) const {
+    const auto found = Dictionary.find(key);
+    return found == Dictionary.end() ? nullptr : &found->second;
+}
+
+void LanguageManager::AwakeSingletone() {
+    for (const std::string& name : artInstaller_.LanguageFonts) {
+        fonts_.push_back(FontNamed(name));
+    }
+    for (const engine::TextAsset& file : engine::GetResources().LoadAllText(kFolder)) {
+        if (!RegisterLangFile(file)) {
+            return;
+        }
+    }
+    const std::string& code = overridesInstaller_.LanguageCode;
+    const bool found = code == kSystemCode
+                           ? SetLanguage([device = engine::DeviceSystemLanguage()](
+                                             const Language& l) { return l.System == device; })
+                           : SetLanguage([&code](const Language& l) { return l.Code == code; });
+    if (!found && !SetDefaultLanguage()) {
+        engine::Debug::LogWarning(
+            "LanguageManager: no language matches and none has the code \"en\"; texts show "
+            "their keys",
+            this);
+    }
+}
+
+bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
+    const auto fail = [this, &file](std::string_view why) {
+        engine::Debug::LogError(
+            "Language file " + Quoted(file.name) + ": " + std::string(why) + "; no language is set",
+            this);
+        return false;
+    };
+    LanguageFileParse parse = ParseLanguageFile(file.text);
+    for (const int line : parse.skippedLines) {
+        engine::Debug::LogWarning("Language file " + Quoted(file.name) + ": line " +
+                                      std::to_string(line) + " is not key=value, skipped",
+                                  this);
+    }
+    if (!parse.error.empty()) {
+        return fail(parse.error);
+    }
+    if (parse.header.empty()) {
+        return fail("the header has no language name");
+    }
+    const std::string& name = parse.header[0];
+    for (LanguageRef& known : languages_) {
+        if (known->Name != name) {
+            continue;
+        }
+        for (const auto& [key, value] : parse.entries) {
+            if (known->Find(key)) {
+                return fail("key " + Quoted(key) + " is already in language " + Quoted(name));
+            }
+        }
+        auto merged = std::make_shared<Language>(*known);
+        merged->Dictionary.merge(parse.entries);
+        known = std::move(merged);
+        return true;
+    }
+    if (parse.header.size() < 4) {
+        return fail("the header needs name;code;system;font, found " +
+                    std::to_string(parse.header.size()) + " field(s)");
+    }
+    const std::optional<int> system = ParseHeaderInteger(parse.header[2]);
+    if (!system) {
+        return fail("system-language number " + Quoted(parse.header[2]) +
+                    " is not a decimal integer");
+    }
+    const std::optional<int> font = ParseHeaderInteger(parse.header[3]);
+    if (!font) {
+        return fail("font index " + Quoted(parse.header[3]) + " is not a decimal integer");
+    }
+    if (*font < 0 || *font >= static_cast<int>(fonts_.size())) {
+        return fail("font index " + std::to_string(*font) + " is outside LanguageFonts (" +
+                    std::to_string(fonts_.size()) + " font(s))");
+    }
+    languages_.push_back(std::make_shared<const Language>(
+        Language{name, parse.header[1], static_cast<engine::SystemLanguage>(*system), fonts_[*font],
+                 std::move(parse.entries)}));
+    return true;
+}
+
+bool LanguageManager::SetLanguage(const Predicate& predicate) {
+    for (const LanguageRef& language : languages_) {
+        if (predicate(*language)) {
+            SetLanguage(language);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LanguageManager::SetLanguage(LanguageRef language) {
+    CurrentLanguage.SetValue(std::move(language));
+}
+
+bool LanguageManager::SetDefaultLanguage() {
+    return SetLanguage([](const Language& l) { return l.Code == kDefaultCode; });
+}
+
+std::string LanguageManager::GetValue(std::string_view key) const {
+    const Language* current = CurrentLanguage.Value().get();
+    const std::string* value = current ? current->Find(key) : nullptr;
+    return value ? *value : std::string(key);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The play screen: opened when play begins; carries the match slider and the done button.
+
+#include "src/ui/menus/UIMenu.h"
+
+class GameplayMenu : public Menus::UIMenu {};

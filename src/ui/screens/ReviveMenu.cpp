@@ -1,0 +1,5 @@
+#include "src/ui/screens/ReviveMenu.h"
+
+void ReviveMenu::OnEnable() {
+    reviveTimer_->RestartTimer();
+}

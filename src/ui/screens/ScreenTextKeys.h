@@ -1,0 +1,21 @@
+#pragma once
+// The language-file keys of the screens' fixed labels (their scene text, translated by
+// LocalizeText). The widgets' own keys are "ui.level" (LevelText), "improvement.level" and
+// the win titles "ui.win0", "ui.win1", ... (EndGameWinMenu).
+
+namespace ScreenTextKeys {
+
+inline constexpr char TapToStart[] = "ui.tap_to_start";  // start screen
+inline constexpr char Done[] = "ui.done";                // play screen's done button
+inline constexpr char Match[] = "ui.match";              // caption of the match slider
+inline constexpr char Target[] = "ui.target";            // caption of the reference face
+inline constexpr char Double[] = "ui.double";            // win panel: the reward button
+inline constexpr char NoThanks[] = "ui.no_thanks";       // win panel: decline
+inline constexpr char Continue[] = "ui.continue";        // win panel: continue
+inline constexpr char Lose[] = "ui.lose";                // lose screen title
+inline constexpr char Next[] = "ui.next";                // lose screen button
+inline constexpr char Revive[] = "ui.revive";            // revive screen title
+inline constexpr char Upgrade0[] = "ui.upgrade0";        // first improvement's name
+inline constexpr char Upgrade1[] = "ui.upgrade1";        // second improvement's name
+
+}  // namespace ScreenTextKeys

@@ -1,0 +1,30 @@
+#include "src/ui/widgets/EmojiSetter.h"
+
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/framework/CollectionExtensions.h"
+#include "src/game/GameManager.h"
+
+void EmojiSetter::Start() {
+    const ArtInstaller& art = GameManager::Instance()->artInstaller;
+    const std::vector<std::string>& emoji = isPositive_ ? art.PositiveEmoji : art.NegativeEmoji;
+    if (emoji.empty()) {
+        engine::Debug::LogError(std::string("EmojiSetter: the art installer's ") +
+                                    (isPositive_ ? "PositiveEmoji" : "NegativeEmoji") +
+                                    " list is empty; the emoji keeps its sprite",
+                                this);
+        return;
+    }
+    auto* image = GetComponent<engine::Image>();
+    if (!image) {
+        engine::Debug::LogError("EmojiSetter needs an Image on its object", this);
+        return;
+    }
+    const std::string& name = Extensions::GetRandomValue(emoji);
+    auto* rect = GetComponent<engine::RectTransform>();
+    const engine::Vector2 size = rect ? rect->Size() : engine::Vector2{0.f, 0.f};
+    image->SetSprite(engine::MakeSprite(name, name, size));
+}

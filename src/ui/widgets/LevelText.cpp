@@ -1,0 +1,20 @@
+#include "src/ui/widgets/LevelText.h"
+
+#include <string>
+
+#include "engine/ui/TextLabel.h"
+#include "src/game/LevelManager.h"
+#include "src/localization/LanguageManager.h"
+#include "src/localization/LocalizationExtensions.h"
+
+void LevelText::Start() {
+    text_ = GetComponent<engine::TextLabel>();
+    Show();
+    LanguageManager::Instance()->CurrentLanguage.Subscribe(
+        engine::Delegate<void()>::Bind<&LevelText::Show>(this));
+}
+
+void LevelText::Show() {
+    Extensions::SetLocalizedText(
+        *text_, "[ui.level] " + std::to_string(LevelManager::Instance()->Level.Value() + 1));
+}

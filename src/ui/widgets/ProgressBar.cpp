@@ -1,0 +1,16 @@
+#include "src/ui/widgets/ProgressBar.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "src/game/LevelManager.h"
+
+void ProgressBar::Start() {
+    const int level = LevelManager::Instance()->Level.Value();
+    NumberBuffer buffer;
+    currentLevelText_->SetText(NumberText(level, buffer));
+    nextLevelText_->SetText(NumberText(level + 1, buffer));
+}
+
+void ProgressBar::SetFill(float value) {
+    fillImage_->SetFillAmount(value);
+}

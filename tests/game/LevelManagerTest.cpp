@@ -1,0 +1,143 @@
+#include "src/game/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/LevelFlowScene.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using flow_testing::LevelFlowTest;
+
+class LevelManagerTest : public LevelFlowTest {
+protected:
+    void EndLevel() { LevelManager::Instance()->EndLevel({true, 75.f}); }
+    int StoredCurrentLevel() { return Store().GetInt("CurrentLevel", -100); }
+    int StoredLevel() { return Store().GetInt("Level", -100); }
+};
+
+TEST_F(LevelManagerTest, AFreshInstallPlaysTheFirstLevel) {
+    Load(3);
+    EXPECT_EQ(PlayedLevel(), 0);
+    EXPECT_EQ(LevelManager::Instance()->Level.Value(), 0);
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevel.Value(), 0);
+}
+
+TEST_F(LevelManagerTest, EndLevelAdvancesTheCountersTwoFramesLater) {
+    struct Case {
+        const char* name;
+        int levels;
+        int storedCurrent;  // kFresh: nothing stored
+        int storedLevel;
+        int played;
+        int nextCurrent;
+    };
+    constexpr int kFresh = -1000;
+    const Case cases[] = {
+        {"fresh store", 3, kFresh, 0, 0, 1},     {"middle level", 3, 1, 4, 1, 2},
+        {"last level wraps", 3, 2, 9, 2, 0},     {"single level", 1, 0, 5, 0, 0},
+        {"stored past the list", 3, 7, 2, 1, 2}, {"stored negative", 3, -1, 2, 2, 0},
+        {"stored far negative", 3, -4, 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshWorld();
+        if (c.storedCurrent != kFresh) {
+            Store().SetInt("CurrentLevel", c.storedCurrent);
+            Store().SetInt("Level", c.storedLevel);
+        }
+        EventManager::Reset();
+        Load(c.levels);
+        EXPECT_EQ(PlayedLevel(), c.played);
+        EndLevel();
+        scene->Step();
+        EXPECT_EQ(LevelManager::Instance()->Level.Value(), c.storedLevel);  // not yet
+        scene->Step();
+        EXPECT_EQ(StoredCurrentLevel(), c.nextCurrent);
+        EXPECT_EQ(StoredLevel(), c.storedLevel + 1);
+        EXPECT_EQ(LevelManager::Instance()->CurrentLevel.Value(), c.nextCurrent);
+        EXPECT_EQ(LevelManager::Instance()->Level.Value(), c.storedLevel + 1);
+    }
+}
+
+TEST_F(LevelManagerTest, TheAdvanceNotifiesTheManagersObservers) {
+    Load(3);
+    engine::Ref<LevelManager> manager = LevelManager::Instance();
+    manager->Level.Value();  // loaded, as a widget reads it when it binds
+    int notified = 0;
+    manager->Level.GetObservable().Subscribe([count = &notified] { ++*count; });
+    EndLevel();
+    scene->Step(2);
+    EXPECT_EQ(notified, 1);
+}
+
+TEST_F(LevelManagerTest, ALevelEndsOnceHoweverOftenItIsAskedTo) {
+    Load(3);
+    int raised = 0;
+    EventManager::OnEndGame().Subscribe([count = &raised](EndGameStatus) { ++*count; });
+    EndLevel();
+    EndLevel();
+    scene->Step();
+    EndLevel();
+    scene->Step(4);
+    EndLevel();
+    scene->Step(4);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(StoredCurrentLevel(), 1);
+    EXPECT_EQ(StoredLevel(), 1);
+}
+
+TEST_F(LevelManagerTest, AReloadBeforeTheTimerFiresStillAdvancesTheCounters) {
+    engine::testing::LogCapture log;
+    Load(3);
+    EndLevel();
+    scene->Reload();  // the old manager is gone before the second frame
+    scene->Step();
+    EXPECT_EQ(StoredCurrentLevel(), 1);
+    EXPECT_EQ(StoredLevel(), 1);
+    // The live manager holds what the store holds, so its own end does not go back.
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevel.Value(), 1);
+    EXPECT_EQ(LevelManager::Instance()->Level.Value(), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(LevelManagerTest, LeavingForASceneWithoutALevelManagerStillAdvancesTheStore) {
+    engine::testing::LogCapture log;
+    Load(3);
+    scene->world.RegisterScene(1, "Empty", [] { engine::GameObject::Create("Nothing"); });
+    EndLevel();
+    scene->world.LoadScene(1);
+    scene->Step(2);
+    EXPECT_EQ(StoredCurrentLevel(), 1);
+    EXPECT_EQ(StoredLevel(), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
+}
+
+TEST_F(LevelManagerTest, BadLevelDataIsReportedAndNothingIsBuilt) {
+    struct Case {
+        const char* name;
+        std::vector<LevelSO> levels;
+        const char* message;
+    };
+    std::vector<ConfigureBlendShape> parts;
+    for (const std::string& part : LevelSO::FacePartNames()) {
+        parts.emplace_back(part);
+    }
+    const Case cases[] = {
+        {"no levels", {}, "LevelManager has no levels"},
+        {"unknown character",
+         {LevelSO("Lost", "NoSuchCharacter", true, parts)},
+         "\"NoSuchCharacter\", which is not registered"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshWorld();
+        engine::testing::LogCapture log;
+        scene->Load([levels = c.levels] { flow_testing::BuildLevelScene(levels); });
+        EXPECT_TRUE(log.Contains(engine::LogType::Exception, c.message));
+        EXPECT_FALSE(LevelManager::Instance()->Character());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "src/localization/LanguageFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Entries = std::map<std::string, std::string>;
+
+Entries Sorted(const LanguageDictionary& dictionary) {
+    return {dictionary.begin(), dictionary.end()};
+}
+
+struct FormatCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> header;
+    Entries entries;
+    std::vector<int> skippedLines;
+};
+
+class LanguageFileFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(LanguageFileFormat, ReadsHeaderEntriesAndSkippedLines) {
+    const FormatCase& c = GetParam();
+    const LanguageFileParse parse = ParseLanguageFile(c.text);
+    EXPECT_EQ(parse.error, "");
+    EXPECT_EQ(parse.header, c.header);
+    EXPECT_EQ(Sorted(parse.entries), c.entries);
+    EXPECT_EQ(parse.skippedLines, c.skippedLines);
+}
+
+const std::vector<std::string> kHeader = {"English", "en", "10", "0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LanguageFileFormat,
+    ::testing::Values(
+        FormatCase{
+            "LfLineEnds", "English;en;10;0\na=1\nb=2\n", kHeader, {{"a", "1"}, {"b", "2"}}, {}},
+        // Comments, blank lines and every kind of line end read the same as the plain file.
+        FormatCase{"CrLfCommentsBlanks",
+                   "# made by hand\r\nEnglish;en;10;0\r\n\r\n   \t\r\n# a=0\r\na=1\rb=2\r\n",
+                   kHeader,
+                   {{"a", "1"}, {"b", "2"}},
+                   {}},
+        FormatCase{
+            "UnicodeBlankLine", "English;en;10;0\n\u00a0\u3000\na=1", kHeader, {{"a", "1"}}, {}},
+        FormatCase{
+            "SpacesStay", "English;en;10;0\nkey = value \n", kHeader, {{"key ", " value "}}, {}},
+        FormatCase{"DoubleEquals", "English;en;10;0\nkey==text\n", kHeader, {{"key", "text"}}, {}},
+        FormatCase{"ExtraPiecesIgnored", "English;en;10;0\nk=a=b\n", kHeader, {{"k", "a"}}, {}},
+        // Line numbers count the file's lines, comments and blank lines included.
+        FormatCase{"EntriesWithoutBothSidesSkipped",
+                   "English;en;10;0\n=text\n\nkey=\nplain\n==\nok=1\n",
+                   kHeader,
+                   {{"ok", "1"}},
+                   {2, 4, 5, 6}},
+        FormatCase{
+            "CommentOnlyAtFirstCharacter", "English;en;10;0\n #k=v\n", kHeader, {{" #k", "v"}}, {}},
+        FormatCase{"EmptyHeaderFieldsDropped",
+                   ";English;;en; 10 ;0;",
+                   {"English", "en", " 10 ", "0"},
+                   {},
+                   {}},
+        FormatCase{"ByteOrderMarkStaysInName",
+                   "\xEF\xBB\xBF"
+                   "English;en;10;0\na=1",
+                   {"\xEF\xBB\xBF"
+                    "English",
+                    "en", "10", "0"},
+                   {{"a", "1"}},
+                   {}},
+        FormatCase{"HeaderOnlyWithName", "Deutsch\nk=v", {"Deutsch"}, {{"k", "v"}}, {}},
+        FormatCase{"KeysAreCaseSensitive",
+                   "English;en;10;0\nKey=1\nkey=2",
+                   kHeader,
+                   {{"Key", "1"}, {"key", "2"}},
+                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamageCase {
+    const char* name;
+    std::string text;
+    const char* error;  // part of the message
+};
+
+class DamagedLanguageFile : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedLanguageFile, IsReportedNotRead) {
+    const LanguageFileParse parse = ParseLanguageFile(GetParam().text);
+    EXPECT_THAT(parse.error, HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedLanguageFile,
+    ::testing::Values(DamageCase{"Empty", "", "no line left"},
+                      DamageCase{"OnlyCommentsAndBlanks", "# x\r\n \n\n", "no line left"},
+                      DamageCase{"RepeatedKey", "English;en;10;0\na=1\nb=2\na=3\n",
+                                 "line 4: key \"a\" repeated"},
+                      DamageCase{"RepeatedKeyWithOtherValueSpacing", "E;e;1;0\na=1\na==2\n",
+                                 "key \"a\" repeated"},
+                      DamageCase{"NotUtf8", "English;en;10;0\na=\xC3(\n", "not UTF-8: byte 18"},
+                      DamageCase{"Utf16",
+                                 std::string("\xFF\xFE"
+                                             "E\0n",
+                                             6),
+                                 "not UTF-8: byte 0"},
+                      DamageCase{"OverlongSlash", "E;e;1;0\na=\xC0\xAF", "not UTF-8"},
+                      DamageCase{"Surrogate", "E;e;1;0\na=\xED\xA0\x80", "not UTF-8"},
+                      DamageCase{"TruncatedSequence", "E;e;1;0\na=\xE2\x82", "not UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageFileText, NonLatinTextIsKeptByteForByte) {
+    const LanguageFileParse parse = ParseLanguageFile("Русский;ru;30;0\nui.level=Уровень\n");
+    EXPECT_THAT(parse.header, ElementsAre("Русский", "ru", "30", "0"));
+    EXPECT_EQ(Sorted(parse.entries), (Entries{{"ui.level", "Уровень"}}));
+}
+
+struct IntegerCase {
+    const char* text;
+    std::optional<int> value;
+};
+
+class HeaderInteger : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(HeaderInteger, ParsesDecimalWithSpaceAndSign) {
+    EXPECT_EQ(ParseHeaderInteger(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, HeaderInteger,
+    ::testing::Values(IntegerCase{"10", 10}, IntegerCase{" \t15 \r", 15}, IntegerCase{"+3", 3},
+                      IntegerCase{"-2", -2}, IntegerCase{"007", 7},
+                      IntegerCase{"2147483647", 2147483647},
+                      IntegerCase{"-2147483648", -2147483647 - 1},
+                      IntegerCase{"2147483648", std::nullopt}, IntegerCase{"", std::nullopt},
+                      IntegerCase{"  ", std::nullopt}, IntegerCase{"+", std::nullopt},
+                      IntegerCase{"--1", std::nullopt}, IntegerCase{"+-1", std::nullopt},
+                      IntegerCase{"1 0", std::nullopt}, IntegerCase{"0x1A", std::nullopt},
+                      IntegerCase{"1.5", std::nullopt}, IntegerCase{"ten", std::nullopt},
+                      IntegerCase{"99999999999999999999999", std::nullopt}));
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "src/localization/LanguageManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/localization/LanguageScene.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::LogType;
+using engine::testing::LogCapture;
+using localization_testing::kEnglish;
+using localization_testing::kGerman;
+using localization_testing::kSpanish;
+using localization_testing::LanguageScene;
+using localization_testing::ScopedLocale;
+
+class LanguageManagerTest : public LanguageScene {
+protected:
+    void WriteThree() {
+        WriteLang("a_English.txt", kEnglish);
+        WriteLang("b_German.txt", kGerman);
+        WriteLang("c_Spanish.txt", kSpanish);
+    }
+};
+
+struct ChoiceCase {
+    const char* name;
+    const char* languageCode;  // of the overrides asset
+    const char* deviceLocale;
+    const char* expected;
+};
+
+class LanguageChoice : public LanguageManagerTest,
+                       public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(LanguageChoice, PicksByDeviceOrCodeWithEnglishAsFallback) {
+    WriteThree();
+    const ScopedLocale locale(GetParam().deviceLocale);
+    const LanguageManager& manager = Load(GetParam().languageCode);
+    EXPECT_EQ(CurrentName(manager), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LanguageChoice,
+    ::testing::Values(ChoiceCase{"SystemGerman", "system", "de_DE.UTF-8", "Deutsch"},
+                      ChoiceCase{"SystemSpanish", "system", "es_MX", "Español"},
+                      ChoiceCase{"SystemUnnamedFallsBack", "system", "ja_JP.UTF-8", "English"},
+                      ChoiceCase{"SystemUnknownFallsBack", "system", "C", "English"},
+                      ChoiceCase{"CodeBeatsDevice", "es", "de_DE", "Español"},
+                      ChoiceCase{"UnknownCodeFallsBack", "fr", "de_DE", "English"},
+                      // Exact comparison: "System" is a code, not the device switch.
+                      ChoiceCase{"CodeIsCaseSensitive", "System", "de_DE", "English"},
+                      ChoiceCase{"CodeOfWrongCase", "DE", "es_ES", "English"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanguageManagerTest, WithoutEnglishNoLanguageIsCurrentAndKeysComeBack) {
+    WriteLang("German.txt", kGerman);
+    const ScopedLocale locale("ja_JP");
+    LogCapture log;
+    const LanguageManager& manager = Load("system");
+    EXPECT_EQ(CurrentName(manager), "none");
+    EXPECT_EQ(manager.GetValue("ui.level"), "ui.level");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "none has the code \"en\""));
+}
+
+TEST_F(LanguageManagerTest, SetLanguageTellsObserversAndRefusesUnknownLanguages) {
+    WriteThree();
+    LanguageManager& manager = Load("en");
+    EXPECT_EQ(manager.GetValue("greeting"), "Hello");
+
+    int notified = 0;
+    manager.CurrentLanguage.Subscribe([&notified] { ++notified; });
+    EXPECT_TRUE(manager.SetLanguage([](const auto& l) { return l.Code == "de"; }));
+    EXPECT_EQ(manager.GetValue("greeting"), "Hallo");
+    EXPECT_FALSE(manager.SetLanguage([](const auto& l) { return l.Code == "fr"; }));
+    EXPECT_EQ(CurrentName(manager), "Deutsch");
+    EXPECT_EQ(notified, 1);
+
+    // No fallback to another language for a key the current one lacks.
+    EXPECT_EQ(manager.GetValue("missing.key"), "missing.key");
+}
+
+TEST_F(LanguageManagerTest, FilesOfOneNameFormOneLanguage) {
+    WriteLang("English.txt", kEnglish);
+    // The second file's code, number and font index are not read, not even checked.
+    WriteLang("English_more.txt", "English;xx;nonsense;99\nui.win0=Great!\n");
+    WriteLang("German.txt", kGerman);
+    const LanguageManager& manager = Load("en");
+    ASSERT_EQ(manager.Languages().size(), 2u);
+    const LanguageManager::Language& english = *manager.Languages()[0];
+    EXPECT_EQ(english.Code, "en");
+    EXPECT_EQ(english.System, engine::SystemLanguage::English);
+    EXPECT_EQ(english.Font->name, "DejaVuSans");
+    EXPECT_EQ(english.Dictionary.size(), 3u);
+    EXPECT_EQ(manager.GetValue("ui.win0"), "Great!");
+    EXPECT_EQ(manager.Languages()[1]->Name, "Deutsch");
+}
+
+TEST_F(LanguageManagerTest, EachLanguageTakesTheFontItsHeaderNames) {
+    WriteThree();
+    const LanguageManager& manager = Load("en", {"DejaVuSans", "DejaVuSerif"});
+    const auto& languages = manager.Languages();
+    ASSERT_EQ(languages.size(), 3u);
+    EXPECT_EQ(languages[0]->Font->name, "DejaVuSans");
+    EXPECT_EQ(languages[0]->Font->path, "Fonts/DejaVuSans.ttf");
+    EXPECT_EQ(languages[1]->Font->name, "DejaVuSerif");
+    // One font asset per list entry, shared by the languages that name it.
+    EXPECT_EQ(languages[1]->Font, languages[2]->Font);
+}
+
+TEST_F(LanguageManagerTest, SkippedEntryIsLoggedWithTheFileAndReadingGoesOn) {
+    WriteLang("English.txt", "English;en;10;0\nui.level=Level\nbroken line\n=x\nok=1\n");
+    LogCapture log;
+    const LanguageManager& manager = Load("en");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "\"English\": line 3 is not key=value"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "\"English\": line 4 is not key=value"));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(manager.GetValue("ok"), "1");
+}
+
+struct LoadingErrorCase {
+    const char* name;
+    const char* brokenFile;  // read second, between English and Spanish
+    const char* message;     // part of the logged error
+};
+
+class LoadingError : public LanguageManagerTest,
+                     public ::testing::WithParamInterface<LoadingErrorCase> {};
+
+// The set-up stops at the damaged file: later files stay unread and no language is current.
+TEST_P(LoadingError, StopsTheSetUpAndNamesTheFile) {
+    WriteLang("a_English.txt", kEnglish);
+    WriteLang("b_Broken.txt", GetParam().brokenFile);
+    WriteLang("c_Spanish.txt", kSpanish);
+    LogCapture log;
+    const LanguageManager& manager = Load("en");
+    const bool named = std::any_of(log.entries.begin(), log.entries.end(), [](const auto& e) {
+        return e.type == LogType::Error && e.message.starts_with("Language file \"b_Broken\": ") &&
+               e.message.find(GetParam().message) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << (log.entries.empty() ? "nothing logged" : log.entries.back().message);
+    EXPECT_EQ(CurrentName(manager), "none");
+    for (const auto& language : manager.Languages()) {
+        EXPECT_NE(language->Name, "Español");
+    }
+    EXPECT_EQ(manager.GetValue("ui.level"), "ui.level");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LoadingError,
+    ::testing::Values(
+        LoadingErrorCase{"KeyRepeatedInFile", "Deutsch;de;15;0\na=1\na=2\n", "key \"a\" repeated"},
+        LoadingErrorCase{"KeyRepeatedAcrossFiles", "English\nui.level=Again\n",
+                         "key \"ui.level\" is already in language \"English\""},
+        LoadingErrorCase{"HeaderWithoutCode", "Deutsch\na=1\n", "found 1 field(s)"},
+        LoadingErrorCase{"HeaderWithoutFont", "Deutsch;de;15\na=1\n", "found 3 field(s)"},
+        LoadingErrorCase{"HeaderWithoutName", ";;;\na=1\n", "no language name"},
+        LoadingErrorCase{"SystemNotANumber", "Deutsch;de;German;0\n",
+                         "system-language number \"German\" is not a decimal integer"},
+        LoadingErrorCase{"FontNotANumber", "Deutsch;de;15;0.5\n",
+                         "font index \"0.5\" is not a decimal integer"},
+        LoadingErrorCase{"FontOutsideList", "Deutsch;de;15;2\n",
+                         "font index 2 is outside LanguageFonts (2 font(s))"},
+        LoadingErrorCase{"NegativeFont", "Deutsch;de;15;-1\n", "font index -1 is outside"},
+        LoadingErrorCase{"NothingLeft", "# only a comment\n\n", "no line left"},
+        LoadingErrorCase{"NotUtf8", "Deutsch;de;15;0\na=\xFF\n", "not UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanguageManagerTest, MissingFolderLeavesNoLanguageAndKeysComeBack) {
+    std::filesystem::remove_all(std::filesystem::path(engine::GetResources().Root()) / "Lang");
+    LogCapture log;
+    const LanguageManager& manager = Load("system");
+    EXPECT_TRUE(manager.Languages().empty());
+    EXPECT_EQ(manager.GetValue("ui.level"), "ui.level");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "\"Lang\" does not exist"));
+}
+
+TEST_F(LanguageManagerTest, EveryReloadReadsTheFilesAgain) {
+    WriteLang("English.txt", kEnglish);
+    Load("en");
+    WriteLang("English.txt", "English;en;10;0\nui.level=Round\n");
+    const LanguageManager& reloaded = Load("en");
+    EXPECT_EQ(reloaded.GetValue("ui.level"), "Round");
+}
+
+}  // namespace
