@@ -111,24 +111,24 @@ void Timers::Tick(double gameTime, int64_t frame) {
         if (entry.ended || (entry.kind != Stream::Kind::Seconds && entry.createdFrame == frame)) {
             continue;
         }
-        bool emit = false;
-        bool complete = false;
-        if (OwnerStopped(entry) || (entry.takeWhile && !entry.takeWhile())) {
-            complete = true;
-        } else {
-            switch (entry.kind) {
-                case Stream::Kind::Seconds:
-                    emit = complete = gameTime >= entry.due;
-                    break;
-                case Stream::Kind::Frames:
-                    emit = complete = --entry.frames <= 0;
-                    break;
-                case Stream::Kind::EveryFrame:
-                    emit = true;
-                    break;
-            }
-        }
         try {
+            bool emit = false;
+            bool complete = false;
+            if (OwnerStopped(entry) || (entry.takeWhile && !entry.takeWhile())) {
+                complete = true;
+            } else {
+                switch (entry.kind) {
+                    case Stream::Kind::Seconds:
+                        emit = complete = gameTime >= entry.due;
+                        break;
+                    case Stream::Kind::Frames:
+                        emit = complete = --entry.frames <= 0;
+                        break;
+                    case Stream::Kind::EveryFrame:
+                        emit = true;
+                        break;
+                }
+            }
             if (emit && entry.onNext) {
                 entry.onNext();
             }

@@ -45,15 +45,19 @@ bool HoldsGeneration(const Prefs& prefs, int generation) {
            prefs.GetInt("odd", -1) == (generation % 2 != 0 ? generation : -1);
 }
 
-// Runs in the forked child until killed; bounded in case the parent dies first.
-[[noreturn]] void KeepSaving(const std::string& path) {
+// Runs in the forked child until killed; bounded in case the parent dies first. Tells the
+// parent through `saved` after each completed save.
+[[noreturn]] void KeepSaving(const std::string& path, int saved) {
     Prefs prefs(path);
     prefs.Load();
     const auto deadline = std::chrono::steady_clock::now() + kChildLifetime;
     for (int generation = prefs.GetInt("generation") + 1;
          std::chrono::steady_clock::now() < deadline; ++generation) {
         WriteGeneration(prefs, generation);
-        prefs.Save();
+        if (prefs.Save()) {
+            const char done = 1;
+            (void)!::write(saved, &done, 1);  // a full pipe only means the parent is behind
+        }
     }
     ::_exit(0);
 }
@@ -70,13 +74,22 @@ TEST(PrefsCrashTest, KilledWhileSavingLeavesOneCompleteSave) {
     std::uniform_int_distribution<int> delayMicroseconds(1000, 8000);
     int lastGeneration = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            KeepSaving(path);
+            ::close(saved[0]);
+            KeepSaving(path, saved[1]);
         }
+        ::close(saved[1]);
+        // Kill at a random moment after the child's first complete save, however slow the
+        // disk is, so every kill lands among real saves.
+        char done = 0;
+        ASSERT_EQ(::read(saved[0], &done, 1), 1);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
+        ::close(saved[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
 
@@ -89,8 +102,8 @@ TEST(PrefsCrashTest, KilledWhileSavingLeavesOneCompleteSave) {
         EXPECT_TRUE(HoldsGeneration(prefs, generation)) << "generation " << generation;
         lastGeneration = generation;
     }
-    // The children did get saves through, so the kills landed among real saves.
-    EXPECT_GT(lastGeneration, kKills);
+    // Every child got at least one save through before it was killed.
+    EXPECT_GE(lastGeneration, kKills);
 }
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST_F(Timing, AThrowingTimerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "bad"));
 }
 
+TEST_F(Timing, AThrowingTakeWhileEndsItsStreamOnly) {
+    testing::LogCapture log;
+    int ticks = 0;
+    Stream::EveryUpdate()
+        .TakeWhile([]() -> bool { throw std::runtime_error("bad predicate"); })
+        .Subscribe([] {});
+    Stream::EveryUpdate().Subscribe([&] { ++ticks; });
+    Step(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(log.Count(LogType::Exception), 1);
+}
+
 TEST_F(Timing, DisposableOutlivingItsWorldIsHarmless) {
     Disposable d;
     {
