@@ -14,8 +14,14 @@ build: deps
 test: build
 	@ctest --preset release -j $(JOBS)
 
+# A window when there is a display; otherwise a headless run that leaves a screenshot.
 play: build
-	@build/release/bin/facesculpt --headless --frames $(FRAMES)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		build/release/bin/facesculpt; \
+	else \
+		echo "play: no display, playing headless"; \
+		build/release/bin/facesculpt --headless --frames $(FRAMES) --screenshot build/play.png; \
+	fi
 
 asan: deps
 	@cmake --preset asan >/dev/null

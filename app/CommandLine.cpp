@@ -5,20 +5,38 @@
 namespace app {
 namespace {
 
+constexpr int kMaxScreenSide = 16384;
+
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides in 1..kMaxScreenSide.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const std::string_view view(text);
+    return ParseNumber(view.substr(0, x), width) && ParseNumber(view.substr(x + 1), height) &&
+           width >= 1 && height >= 1 && width <= kMaxScreenSide && height <= kMaxScreenSide;
 }
 
 }  // namespace
 
 const char* Usage() {
-    return "usage: facesculpt [--headless] [--frames N] [--prefs FILE] [--seed S]\n"
-           "  --headless   run without a window, at a fixed 1/60 s step\n"
-           "  --frames N   stop after N frames\n"
-           "  --prefs FILE keep the preference store in FILE\n"
-           "  --seed S     seed of the random source (default 1)\n";
+    return "usage: facesculpt [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
+           "                  [--screenshot-frame K] [--prefs FILE] [--seed S]\n"
+           "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
+           "                       (600 frames unless --frames says otherwise)\n"
+           "  --frames N           stop after N frames\n"
+           "  --size WxH           window or screen size in pixels (default 720x1280)\n"
+           "  --screenshot FILE    write the last frame of the run to FILE as a PNG\n"
+           "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
+           "  --prefs FILE         keep the preference store in FILE\n"
+           "  --seed S             seed of the random source (default 1)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -40,12 +58,37 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--frames") {
             const std::string* v = value("--frames");
             int64_t frames = 0;
-            if (!v || !ParseNumber(*v, frames) || frames < 0) {
+            if (!v || !ParseNumber(std::string_view(*v), frames) || frames < 0) {
                 if (v)
                     error = "--frames needs a whole number >= 0, got '" + *v + "'";
                 return std::nullopt;
             }
             line.frames = frames;
+        } else if (arg == "--size") {
+            const std::string* v = value("--size");
+            if (!v || !ParseSize(*v, line.width, line.height)) {
+                if (v)
+                    error = "--size needs WIDTHxHEIGHT, each 1.." + std::to_string(kMaxScreenSide) +
+                            ", got '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v || v->empty()) {
+                if (v)
+                    error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            line.screenshotPath = *v;
+        } else if (arg == "--screenshot-frame") {
+            const std::string* v = value("--screenshot-frame");
+            int64_t frame = 0;
+            if (!v || !ParseNumber(std::string_view(*v), frame) || frame < 1) {
+                if (v)
+                    error = "--screenshot-frame needs a whole number >= 1, got '" + *v + "'";
+                return std::nullopt;
+            }
+            line.screenshotFrame = frame;
         } else if (arg == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v)
@@ -53,7 +96,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.prefsPath = *v;
         } else if (arg == "--seed") {
             const std::string* v = value("--seed");
-            if (!v || !ParseNumber(*v, line.seed)) {
+            if (!v || !ParseNumber(std::string_view(*v), line.seed)) {
                 if (v)
                     error = "--seed needs a whole number >= 0, got '" + *v + "'";
                 return std::nullopt;
@@ -62,6 +105,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (line.screenshotFrame && line.screenshotPath.empty()) {
+        error = "--screenshot-frame needs --screenshot FILE";
+        return std::nullopt;
+    }
+    if (line.screenshotFrame && line.frames && *line.screenshotFrame > *line.frames) {
+        error = "--screenshot-frame " + std::to_string(*line.screenshotFrame) +
+                " is after the last frame (" + std::to_string(*line.frames) + ")";
+        return std::nullopt;
     }
     return line;
 }

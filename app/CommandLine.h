@@ -13,6 +13,10 @@ struct CommandLine {
     std::optional<int64_t> frames;  // stop after this many frames
     std::string prefsPath;          // empty: the default path of the user's data folder
     uint64_t seed = 1;
+    int width = 720;  // of the window or the headless screen, pixels
+    int height = 1280;
+    std::string screenshotPath;              // empty: no screenshot
+    std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
 };
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/HeadlessHost.h"
+#include "app/WindowHost.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
-#include "engine/render/Graphics.h"
 
 namespace {
-
-constexpr float kHeadlessStep = 1.f / 60.f;
 
 void PrintLogToStderr(const engine::LogEntry& entry) {
     std::string line = "[" + std::string(engine::LogTypeName(entry.type)) + "] ";
@@ -23,6 +23,12 @@ void PrintLogToStderr(const engine::LogEntry& entry) {
 }
 
 }  // namespace
+
+// Sanitizer builds only: SDL's D-Bus connection (opened with a window) is libdbus's own, which
+// it keeps to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 int main(int argc, char** argv) {
     std::string error;
@@ -41,16 +47,7 @@ int main(int argc, char** argv) {
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
     engine::World world(options);
-    world.SetRenderCallback([] { engine::Graphics::RenderFrame(); });
-    world.RegisterScene(0, "Empty", [] {});
+    world.RegisterScene(0, "Demo", app::BuildDemoScene);
     world.LoadScene(0);
-
-    const int64_t frames = line->frames.value_or(600);
-    int64_t ran = 0;
-    while (ran < frames) {
-        world.Step(kHeadlessStep);
-        ++ran;
-    }
-    std::cerr << "facesculpt: ran " << ran << " frames\n";
-    return 0;
+    return line->headless ? app::RunHeadlessHost(world, *line) : app::RunWindowHost(world, *line);
 }

@@ -6,6 +6,9 @@ packages=(
     cmake ninja-build g++ make pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libpng-dev
+    libtinygltf-dev
+    libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev
+    fonts-dejavu-core xvfb xauth
 )
 
 missing=()

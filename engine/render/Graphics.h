@@ -6,11 +6,14 @@
 // Main thread only.
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
+
+class Texture;
 
 class Graphics {
 public:
@@ -28,6 +31,12 @@ public:
     // Renders every enabled camera on an active object, by depth, then by creation order.
     // Allocates nothing once the camera count has been seen.
     static void RenderFrame();
+
+    // Textures found by name: what a UI sprite's texture name refers to when it is not a
+    // file, e.g. a preview render texture the game shows. nullptr removes the name.
+    static void SetNamedTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    // The texture registered under `name`, or nullptr.
+    static std::shared_ptr<Texture> FindNamedTexture(std::string_view name);
 
 private:
     static void Install(std::unique_ptr<RenderBackend> backend);

@@ -11,6 +11,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "tests/framework/SceneWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -46,12 +47,7 @@ protected:
             manager->SetUnitsOffset(kUnitsOffset);
         });
     }
-    void TearDown() override {
-        ModelRenderManager::SetDataFolder({});
-        if (!dataFolder.empty()) {
-            fs::remove_all(dataFolder);
-        }
-    }
+    void TearDown() override { ModelRenderManager::SetDataFolder({}); }
     engine::Ref<RenderUnit> Register(const std::string& key, bool renderOnce = false) {
         return manager->RegisterModel(key, kModel, {0.f, 1.f, 2.f},
                                       engine::Quat::Euler({0.f, 90.f, 0.f}), {2.f, 2.f, 2.f},
@@ -62,8 +58,7 @@ protected:
     }
     // A fresh data folder with its render folder.
     fs::path MakeDataFolder() {
-        dataFolder = fs::temp_directory_path() /
-                     ("facesculpt-render-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        dataFolder = temp.Path() / "data";
         fs::create_directories(dataFolder / "Data" / "Render");
         ModelRenderManager::SetDataFolder(dataFolder.string());
         return dataFolder;
@@ -73,6 +68,7 @@ protected:
         engine::Graphics::InstallBackend<engine::NullRenderBackend>();
     framework_testing::SceneWorld scene;
     engine::Ref<ModelRenderManager> manager;
+    engine::testing::TempDir temp;
     fs::path dataFolder;
 };
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/LogCapture.h"
 

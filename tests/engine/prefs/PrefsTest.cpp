@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "FaultyFileSystem.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {

@@ -1,0 +1,106 @@
+#include "app/FrameOutput.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Debug.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/gl/UiRenderer.h"
+
+namespace app {
+
+FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
+                         const std::filesystem::path& resourcesRoot, ScreenshotRequest screenshot)
+    : surface_(std::move(surface)), screenshot_(std::move(screenshot)) {
+    if (!surface_) {
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+        return;
+    }
+    try {
+        gl_ = &engine::Graphics::InstallBackend<engine::GlRenderBackend>();
+        ui_ = std::make_unique<engine::UiRenderer>(*gl_, resourcesRoot);
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("The GL backend does not start (") + error.what() +
+                                  "); nothing is drawn");
+        ui_.reset();
+        gl_ = nullptr;
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+    }
+}
+
+FrameOutput::~FrameOutput() {
+    ui_.reset();
+    engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+}
+
+void FrameOutput::Render() {
+    engine::Graphics::RenderFrame();
+    if (ui_) {
+        const engine::Input& input = engine::GetInput();
+        ui_->DrawCanvases(input.ScreenWidth(), input.ScreenHeight());
+    }
+}
+
+void FrameOutput::Present() {
+    if (!gl_) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    surface_->DrawableSize(width, height);
+    gl_->PresentScreen(width, height);
+    surface_->SwapBuffers();
+}
+
+void FrameOutput::FrameDone(int64_t frame) {
+    if (!screenshot_.path.empty() && screenshot_.frame == frame && !screenshotWritten_) {
+        screenshotWritten_ = WriteScreenshot();
+        screenshotFailed_ = !screenshotWritten_;
+    }
+}
+
+bool FrameOutput::Finish(int64_t framesRun) {
+    if (screenshot_.path.empty() || screenshotWritten_ || screenshotFailed_) {
+        return !screenshotFailed_;
+    }
+    if (screenshot_.frame) {
+        engine::Debug::LogError("No screenshot: the run ended after frame " +
+                                std::to_string(framesRun) + ", before screenshot frame " +
+                                std::to_string(*screenshot_.frame));
+        return false;
+    }
+    screenshotWritten_ = WriteScreenshot();
+    return screenshotWritten_;
+}
+
+bool FrameOutput::WriteScreenshot() {
+    const engine::Input& input = engine::GetInput();
+    const int width = input.ScreenWidth();
+    const int height = input.ScreenHeight();
+    if (width <= 0 || height <= 0) {
+        engine::Debug::LogError("No screenshot: the screen has no size yet");
+        return false;
+    }
+    engine::Texture2D image(width, height, "Screenshot");
+    image.ReadPixels(nullptr, 0, 0, width, height);
+    const std::vector<uint8_t> png = image.EncodeToPng();
+    std::ofstream file(screenshot_.path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    file.close();
+    if (!file) {
+        engine::Debug::LogError("Screenshot '" + screenshot_.path +
+                                "' is not written: " + std::strerror(errno));
+        return false;
+    }
+    std::cerr << "facesculpt: wrote screenshot " << screenshot_.path << " (" << width << "x"
+              << height << (gl_ ? "" : ", without GL: background only") << ")\n";
+    return true;
+}
+
+}  // namespace app

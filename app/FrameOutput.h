@@ -1,0 +1,62 @@
+#pragma once
+// Where a host's frames go: the GL backend and the UI renderer on an SDL surface, or, when
+// there is no surface, the null backend (the game runs, nothing is drawn). It installs its
+// backend when made and puts a null backend back before its surface goes, so the context
+// outlives every GL object of the backend. It also takes the screenshot the command line
+// asks for. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/gl/SdlGlSurface.h"
+
+namespace engine {
+class GlRenderBackend;
+class UiRenderer;
+}  // namespace engine
+
+namespace app {
+
+struct ScreenshotRequest {
+    std::string path;              // empty: none
+    std::optional<int64_t> frame;  // empty: the run's last frame
+};
+
+class FrameOutput {
+public:
+    // `surface` may be null. A GL backend that fails to start falls back to the null
+    // backend, with a warning.
+    FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
+                const std::filesystem::path& resourcesRoot, ScreenshotRequest screenshot);
+    ~FrameOutput();
+    FrameOutput(const FrameOutput&) = delete;
+    FrameOutput& operator=(const FrameOutput&) = delete;
+
+    bool HasGl() const { return gl_ != nullptr; }
+    engine::SdlGlSurface* Surface() const { return surface_.get(); }
+
+    // The frame's rendering, the world's render callback: cameras, then the canvases.
+    void Render();
+    // Copies the frame into the window and swaps.
+    void Present();
+    // After each Step: takes the screenshot when this is its frame.
+    void FrameDone(int64_t frame);
+    // At the end of the run: takes a last-frame screenshot. False when a screenshot was
+    // asked for and not written (a frame the run never reached, a file error); logged.
+    bool Finish(int64_t framesRun);
+
+private:
+    bool WriteScreenshot();
+
+    std::unique_ptr<engine::SdlGlSurface> surface_;
+    engine::GlRenderBackend* gl_ = nullptr;  // the installed backend, or nullptr
+    std::unique_ptr<engine::UiRenderer> ui_;
+    ScreenshotRequest screenshot_;
+    bool screenshotWritten_ = false;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace app

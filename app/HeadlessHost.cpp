@@ -1,0 +1,46 @@
+#include "app/HeadlessHost.h"
+
+#include <iostream>
+
+#include "app/FrameOutput.h"
+#include "engine/core/World.h"
+#include "engine/log/Debug.h"
+
+namespace app {
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+constexpr int64_t kDefaultFrames = 600;
+
+}  // namespace
+
+int RunHeadlessHost(engine::World& world, const CommandLine& line) {
+    std::string error;
+    engine::GlSurfaceOptions options;
+    options.width = line.width;
+    options.height = line.height;
+    options.offscreen = true;
+    options.vsync = false;
+    auto surface = engine::SdlGlSurface::Create(options, error);
+    if (!surface) {
+        engine::Debug::LogWarning("Headless run without GL (" + error +
+                                  "): the null backend stands in and nothing is drawn");
+    }
+    FrameOutput output(std::move(surface), world.GetResources().Root(),
+                       {line.screenshotPath, line.screenshotFrame});
+    world.GetInput().SetScreen(line.width, line.height, 0.f);
+    world.SetRenderCallback([&output] { output.Render(); });
+
+    const int64_t frames = line.frames.value_or(kDefaultFrames);
+    int64_t ran = 0;
+    while (ran < frames) {
+        world.Step(kStep);
+        ++ran;
+        output.FrameDone(ran);
+    }
+    world.SetRenderCallback({});
+    std::cerr << "facesculpt: ran " << ran << " frames\n";
+    return output.Finish(ran) ? 0 : 1;
+}
+
+}  // namespace app

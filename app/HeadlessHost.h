@@ -1,0 +1,17 @@
+#pragma once
+// The headless host: draws offscreen (SDL's offscreen video driver; no display needed) at a
+// fixed 1/60 s step for --frames frames (600 by default), as fast as the CPU allows. Without
+// GL it warns and runs on the null backend, so a run never depends on a GPU. Returns the exit
+// code; `world` must outlive the call.
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+int RunHeadlessHost(engine::World& world, const CommandLine& line);
+
+}  // namespace app

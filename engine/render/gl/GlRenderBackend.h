@@ -1,0 +1,114 @@
+#pragma once
+// The OpenGL ES 3.0 backend: draws camera passes into render textures and into the screen.
+//
+// The screen is a framebuffer of the backend's own, as large as the pass asks for; the host
+// copies it into its window (PresentScreen) and reads screenshots from it at any time, since
+// presenting does not consume it.
+//
+// How materials look (slot i of a renderer draws sub-mesh i; slots beyond the last sub-mesh
+// draw the last one again, so an outline can be an extra slot; empty slots draw nothing):
+// - "_Color" (white when absent) tints the surface, times "_MainTex" when it has one. A
+//   colour whose alpha is below 1 is blended, drawn after the opaque draws of the pass from
+//   far to near, without writing depth.
+// - "_OutlineColor" adds an inverted-hull outline of the sub-mesh (meshes with normals only),
+//   "_OutlineWidth" thick as a fraction of the view's height (default 0.006). A material with
+//   an outline colour but neither "_Color" nor "_MainTex" draws the outline alone.
+// - Shader "Unlit" is not lit; shader "SpriteMask" draws nothing (a mask writes no colour).
+// - The lit surface takes the pass's first four directional lights (colour times intensity)
+//   over an ambient of 0.35; without a directional light a lit surface shows its flat colour.
+// Sprite renderers draw their sprite as a quad centred on the object, sprite size divided by
+// pixels per unit, blended and unlit. Nothing is culled by winding.
+//
+// Needs a current GLES 3.0 context on the calling thread for its whole life, and the context
+// must outlive it. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlName.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderTarget.h"
+#include "engine/render/gl/GlSky.h"
+#include "engine/render/gl/GlTextureStore.h"
+
+namespace engine {
+
+class Texture;
+
+class GlRenderBackend final : public RenderBackend {
+public:
+    // Throws std::runtime_error when a built-in program fails to build (a driver fault).
+    GlRenderBackend();
+    ~GlRenderBackend() override;
+
+    // Throw std::logic_error for a pass inside a pass, or a draw or EndPass outside one.
+    void BeginPass(const CameraPass& pass) override;
+    void DrawMesh(const MeshDraw& draw) override;
+    void DrawSprite(const SpriteDraw& draw) override;
+    void EndPass() override;
+    // A target never drawn reads as transparent black, and so does a rectangle that leaves
+    // the screen's last drawn size.
+    void ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
+                    std::span<uint8_t> dest, size_t destRowBytes) override;
+    void UploadTexture(const Texture2D& texture) override;
+
+    // For drawing over the frame (the UI): binds the screen at this size, with the viewport
+    // over all of it. When no camera drew into the screen this frame, it is cleared to opaque
+    // black first.
+    void BindScreen(int width, int height);
+    // The GL texture that shows `texture` (white for nullptr).
+    GLuint SampleTexture(const Texture* texture) { return textures_.Sample(texture); }
+    // Copies the screen into the default framebuffer of the current surface, scaled to fill
+    // drawableWidth x drawableHeight.
+    void PresentScreen(int drawableWidth, int drawableHeight);
+
+    // Expires when the backend is destroyed; GL objects made for it check it (GlName).
+    std::weak_ptr<const void> Context() const { return life_; }
+    uint64_t VertexUploadCount() const { return meshes_.VertexUploadCount(); }
+
+private:
+    struct MeshProgram;
+    struct Look;
+    struct Drawable;
+    struct Blended;
+
+    Look LookOf(const Material& material) const;
+    void BindTarget(const RenderTexture* target, int width, int height);
+    // Returns the number of lights the pass shades with.
+    int SetPassUniforms(const MeshProgram& program, const CameraPass& pass) const;
+    void DrawSurface(const Drawable& drawable, const Look& look, const glm::mat4& model,
+                     const glm::vec4& uvRect);
+    void DrawOutline(const Drawable& drawable, const Look& look, const glm::mat4& model) const;
+    void Queue(const Drawable& drawable, Look look, const glm::mat4& model,
+               const glm::vec4& uvRect);
+    void DrawBlended();
+    void RequirePass(const char* call) const;
+
+    std::shared_ptr<const void> life_;  // first: every other member may check it
+    GlTextureStore textures_;
+    GlMeshCache meshes_;
+    GlSky sky_;
+    std::unique_ptr<MeshProgram> surface_;
+    std::unique_ptr<MeshProgram> outline_;
+    GlName vertexArray_;
+    GlName quadVertices_;  // sprites: positions then uv of a unit quad
+    GlName quadIndices_;
+    GlRenderTarget screen_;
+    int64_t screenFrame_ = -1;  // the frame a camera last drew into the screen
+
+    bool inPass_ = false;
+    bool passSkipped_ = false;  // a view without pixels draws nothing
+    glm::mat4 view_{1.f};
+    glm::mat4 viewProjection_{1.f};
+    float aspect_ = 1.f;
+    int passLights_ = 0;
+    std::vector<Blended> blended_;  // kept across passes
+};
+
+}  // namespace engine

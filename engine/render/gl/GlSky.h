@@ -1,0 +1,33 @@
+#pragma once
+// Draws a camera's sky gradient over the whole view. The gradient is sampled into a column
+// texture, uploaded again only when the gradient's colours changed.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/gl/GlName.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine {
+
+class Gradient;
+
+class GlSky {
+public:
+    explicit GlSky(std::weak_ptr<const void> context);
+
+    // Into the bound framebuffer, over the whole viewport; leaves depth untouched.
+    void Draw(const Gradient& gradient);
+
+private:
+    static constexpr int kRows = 256;
+
+    GlProgram program_;
+    GLint skyLocation_;
+    GlName texture_;
+    std::array<uint8_t, kRows * 4> rows_{};
+    bool uploaded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/ui/gl/UiGlyphAtlas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <functional>
+#include <vector>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPadding = 1;  // empty texels between glyphs, so filtering never bleeds
+
+float FromFixed(FT_Pos value) {
+    return static_cast<float>(value) / 64.f;
+}
+
+}  // namespace
+
+size_t UiGlyphAtlas::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<const void*>()(key.face);
+    hash = hash * 31 + static_cast<size_t>(key.pixelSize);
+    return hash * 1000003 + static_cast<size_t>(key.codepoint);
+}
+
+UiGlyphAtlas::UiGlyphAtlas(std::weak_ptr<const void> context)
+    : texture_(GlKind::Texture, std::move(context)) {
+    glBindTexture(GL_TEXTURE_2D, texture_.Get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Clear();
+}
+
+void UiGlyphAtlas::Clear() {
+    const std::vector<uint8_t> blank(static_cast<size_t>(Size) * Size, 0);
+    glBindTexture(GL_TEXTURE_2D, texture_.Get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    glyphs_.clear();
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    overflowed_ = false;
+}
+
+void UiGlyphAtlas::BeginFrame() {
+    if (overflowed_) {
+        Clear();
+    }
+}
+
+void UiGlyphAtlas::SetSize(FT_Face face, int pixelSize) {
+    if (face->size->metrics.y_ppem != pixelSize) {
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    }
+}
+
+void UiGlyphAtlas::Metrics(FT_Face face, int pixelSize, float& ascender, float& descender,
+                           float& lineHeight) {
+    SetSize(face, pixelSize);
+    ascender = FromFixed(face->size->metrics.ascender);
+    descender = FromFixed(face->size->metrics.descender);
+    lineHeight = FromFixed(face->size->metrics.height);
+}
+
+bool UiGlyphAtlas::Place(int width, int height, int& x, int& y) {
+    if (width + kPadding > Size || height + kPadding > Size) {
+        return false;
+    }
+    if (shelfX_ + width + kPadding > Size) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + height + kPadding > Size) {
+        return false;
+    }
+    x = shelfX_ + kPadding;
+    y = shelfY_ + kPadding;
+    shelfX_ += width + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, height + kPadding);
+    return true;
+}
+
+const UiGlyph& UiGlyphAtlas::Glyph(FT_Face face, int pixelSize, char32_t codepoint) {
+    const Key key{face, pixelSize, codepoint};
+    if (auto found = glyphs_.find(key); found != glyphs_.end()) {
+        return found->second;
+    }
+    UiGlyph glyph;
+    SetSize(face, pixelSize);
+    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER) == 0) {
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        glyph.advance = FromFixed(slot->advance.x);
+        glyph.left = static_cast<float>(slot->bitmap_left);
+        glyph.top = static_cast<float>(slot->bitmap_top);
+        int x = 0;
+        int y = 0;
+        const int width = static_cast<int>(bitmap.width);
+        const int height = static_cast<int>(bitmap.rows);
+        if (width > 0 && height > 0 && Place(width, height, x, y)) {
+            glBindTexture(GL_TEXTURE_2D, texture_.Get());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.pitch);
+            // FreeType's rows go top first: the glyph's top sits at the cell's lower v.
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                            bitmap.buffer);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glyph.width = static_cast<float>(width);
+            glyph.height = static_cast<float>(height);
+            const float size = static_cast<float>(Size);
+            glyph.uv = {x / size, (y + height) / size, width / size, -height / size};
+        } else if (width > 0 && height > 0) {
+            if (!overflowed_) {
+                Debug::LogWarning("The glyph atlas is full; it starts again next frame");
+            }
+            overflowed_ = true;  // the glyph stays blank until the clear
+        }
+    }
+    return glyphs_.emplace(key, glyph).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Glyphs rasterised by FreeType into one single-channel GL texture, each once per face, pixel
+// size and code point. When the atlas is full, glyphs that do not fit draw nothing for the
+// rest of the frame and the atlas starts empty at the next BeginFrame.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/math/Rect.h"
+#include "engine/render/gl/GlName.h"
+
+typedef struct FT_FaceRec_* FT_Face;
+
+namespace engine {
+
+struct UiGlyph {
+    float advance = 0.f;  // pen movement, pixels
+    float left = 0.f;     // bitmap's left edge from the pen
+    float top = 0.f;      // bitmap's top edge above the baseline
+    float width = 0.f;    // bitmap size, pixels; 0 for blanks
+    float height = 0.f;
+    Rect uv;  // in the atlas; y at the glyph's bottom, height negative
+};
+
+class UiGlyphAtlas {
+public:
+    static constexpr int Size = 1024;
+
+    explicit UiGlyphAtlas(std::weak_ptr<const void> context);
+
+    // Empties the atlas if it overflowed last frame.
+    void BeginFrame();
+    // The glyph, rasterised on first use; FreeType's missing-glyph box for a code point the
+    // face lacks.
+    const UiGlyph& Glyph(FT_Face face, int pixelSize, char32_t codepoint);
+    // Line metrics of the face at that size, in pixels.
+    void Metrics(FT_Face face, int pixelSize, float& ascender, float& descender, float& lineHeight);
+    GLuint Texture() const { return texture_.Get(); }
+
+private:
+    struct Key {
+        FT_Face face;
+        int pixelSize;
+        char32_t codepoint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    void SetSize(FT_Face face, int pixelSize);
+    // Reserves a width x height cell; false when the atlas is full.
+    bool Place(int width, int height, int& x, int& y);
+    void Clear();
+
+    GlName texture_;
+    std::unordered_map<Key, UiGlyph, KeyHash> glyphs_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    bool overflowed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The textures UI sprites name (UiSprite::textureName): a texture registered with
+// Graphics::SetNamedTexture under that name, else the PNG file of that path under the
+// resources root, read once. A name that is neither (an absolute path or one with "..",
+// which could leave the root, counts as neither) is logged once and draws as plain colour.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class Texture;
+class Texture2D;
+
+class UiTextureLibrary {
+public:
+    explicit UiTextureLibrary(std::filesystem::path resourcesRoot)
+        : resourcesRoot_(std::move(resourcesRoot)) {}
+
+    // The texture of that name, or nullptr (plain colour): an empty name, or none found.
+    const Texture* Find(const std::string& name);
+
+private:
+    std::shared_ptr<Texture2D> Load(const std::string& name) const;
+
+    std::filesystem::path resourcesRoot_;
+    std::unordered_map<std::string, std::shared_ptr<Texture2D>> files_;  // nullptr: failed
+};
+
+}  // namespace engine
