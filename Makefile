@@ -1,6 +1,5 @@
 # The two commands a new user needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-FRAMES ?= 600
 
 .PHONY: deps build test play asan bench format
 
@@ -19,8 +18,9 @@ play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		build/release/bin/facesculpt; \
 	else \
-		echo "play: no display, playing headless"; \
-		build/release/bin/facesculpt --headless --frames $(FRAMES) --screenshot build/play.png; \
+		echo "play: no display: the built-in player plays one level headless"; \
+		build/release/bin/facesculpt --headless --autoplay --levels 1 --prefs build/play.prefs \
+			--screenshot build/play.png && echo "play: the last frame is in build/play.png"; \
 	fi
 
 asan: deps

@@ -42,13 +42,16 @@ std::optional<glm::vec2> PressPointOn(const engine::GameObject& target) {
         return std::nullopt;
     }
     const engine::Rect area = rect->ScreenRect();
-    for (float fy : kFractions) {
-        for (float fx : kFractions) {
-            const glm::vec2 point{area.x + area.width * fx, area.y + area.height * fy};
-            const engine::Graphic* top = engine::Canvas::RaycastTopmost(point);
-            if (top && top->GetTransform().IsChildOf(target.GetTransform()) &&
-                !ColliderUnder(point)) {
-                return point;
+    // Better a point that misses the colliders too; the UI press matters more.
+    for (bool avoidColliders : {true, false}) {
+        for (float fy : kFractions) {
+            for (float fx : kFractions) {
+                const glm::vec2 point{area.x + area.width * fx, area.y + area.height * fy};
+                const engine::Graphic* top = engine::Canvas::RaycastTopmost(point);
+                if (top && top->GetTransform().IsChildOf(target.GetTransform()) &&
+                    !(avoidColliders && ColliderUnder(point))) {
+                    return point;
+                }
             }
         }
     }

@@ -15,8 +15,8 @@ class BlendInteraction;
 namespace app {
 
 // A point over the UI element `target` (the topmost element receiving hits there is `target`
-// or one of its children) with no collider under it; none when the element is hidden,
-// covered or off the screen.
+// or one of its children), with no collider under it if there is such a point; none when
+// the element is hidden, covered or off the screen.
 std::optional<glm::vec2> PressPointOn(const engine::GameObject& target);
 
 // The centre of the zone's collider as the main camera sees it, when a press there selects

@@ -28,7 +28,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* Usage() {
     return "usage: facesculpt [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
-           "                  [--screenshot-frame K] [--prefs FILE] [--seed S]\n"
+           "                  [--screenshot-frame K] [--prefs FILE] [--seed S] [--assets DIR]\n"
+           "                  [--autoplay [--levels N]]\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --frames N           stop after N frames\n"
@@ -36,12 +37,18 @@ const char* Usage() {
            "  --screenshot FILE    write the last frame of the run to FILE as a PNG\n"
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
-           "  --seed S             seed of the random source (default 1)\n";
+           "  --seed S             seed of the random source (default 1)\n"
+           "  --assets DIR         read the game's data from DIR (default: the source tree's)\n"
+           "  --autoplay           the built-in player plays, printing one\n"
+           "                       JSON line per finished level (no frame limit unless\n"
+           "                       --frames gives one)\n"
+           "  --levels N           levels the built-in player plays (default 1)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine line;
+    bool levelsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -53,6 +60,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
+        } else if (arg == "--levels") {
+            const std::string* v = value("--levels");
+            if (!v || !ParseNumber(std::string_view(*v), line.levels) || line.levels < 1) {
+                if (v)
+                    error = "--levels needs a whole number >= 1, got '" + *v + "'";
+                return std::nullopt;
+            }
+            levelsGiven = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--frames") {
@@ -94,6 +111,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!v)
                 return std::nullopt;
             line.prefsPath = *v;
+        } else if (arg == "--assets") {
+            const std::string* v = value("--assets");
+            if (!v || v->empty()) {
+                if (v)
+                    error = "--assets needs a folder";
+                return std::nullopt;
+            }
+            line.assetsPath = *v;
         } else if (arg == "--seed") {
             const std::string* v = value("--seed");
             if (!v || !ParseNumber(std::string_view(*v), line.seed)) {
@@ -105,6 +130,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (levelsGiven && !line.autoplay) {
+        error = "--levels needs --autoplay";
+        return std::nullopt;
     }
     if (line.screenshotFrame && line.screenshotPath.empty()) {
         error = "--screenshot-frame needs --screenshot FILE";

@@ -12,12 +12,15 @@ struct CommandLine {
     bool headless = false;
     std::optional<int64_t> frames;  // stop after this many frames
     std::string prefsPath;          // empty: the default path of the user's data folder
+    std::string assetsPath;         // empty: the source tree's assets folder
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
+    bool autoplay = false;  // the built-in player plays
+    int levels = 1;         // levels the built-in player plays before the run ends
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -1,6 +1,7 @@
 #include "app/HeadlessHost.h"
 
 #include <iostream>
+#include <limits>
 
 #include "app/FrameOutput.h"
 #include "engine/core/World.h"
@@ -14,7 +15,7 @@ constexpr int64_t kDefaultFrames = 600;
 
 }  // namespace
 
-int RunHeadlessHost(engine::World& world, const CommandLine& line) {
+int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
     std::string error;
     engine::GlSurfaceOptions options;
     options.width = line.width;
@@ -31,9 +32,13 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line) {
     world.GetInput().SetScreen(line.width, line.height, 0.f);
     world.SetRenderCallback([&output] { output.Render(); });
 
-    const int64_t frames = line.frames.value_or(kDefaultFrames);
+    const int64_t frames =
+        line.frames.value_or(beforeFrame ? std::numeric_limits<int64_t>::max() : kDefaultFrames);
     int64_t ran = 0;
     while (ran < frames) {
+        if (beforeFrame && !beforeFrame()) {
+            break;
+        }
         world.Step(kStep);
         ++ran;
         output.FrameDone(ran);

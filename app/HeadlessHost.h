@@ -4,6 +4,8 @@
 // GL it warns and runs on the null backend, so a run never depends on a GPU. Returns the exit
 // code; `world` must outlive the call.
 
+#include <functional>
+
 #include "app/CommandLine.h"
 
 namespace engine {
@@ -12,6 +14,11 @@ class World;
 
 namespace app {
 
-int RunHeadlessHost(engine::World& world, const CommandLine& line);
+// Called before every frame (the built-in player acts there); false ends the run. With it,
+// the run has no frame limit unless --frames gives one.
+using BeforeFrame = std::function<bool()>;
+
+int RunHeadlessHost(engine::World& world, const CommandLine& line,
+                    const BeforeFrame& beforeFrame = {});
 
 }  // namespace app

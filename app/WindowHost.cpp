@@ -19,7 +19,7 @@ constexpr float kLongestStep = 0.1f;
 
 }  // namespace
 
-int RunWindowHost(engine::World& world, const CommandLine& line) {
+int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
     std::string error;
     engine::GlSurfaceOptions options;
     options.width = line.width;
@@ -27,7 +27,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line) {
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {
         engine::Debug::LogWarning("No window (" + error + "): the run goes on headless");
-        return RunHeadlessHost(world, line);
+        return RunHeadlessHost(world, line, beforeFrame);
     }
     SdlInput input(surface->Window());
     FrameOutput output(std::move(surface), world.GetResources().Root(),
@@ -44,7 +44,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line) {
         while (SDL_PollEvent(&event)) {
             running = input.Handle(event, world.GetInput()) && running;
         }
-        if (!running) {
+        if (!running || (beforeFrame && !beforeFrame())) {
             break;
         }
         const uint64_t now = SDL_GetPerformanceCounter();

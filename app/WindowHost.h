@@ -6,6 +6,7 @@
 // `world` must outlive the call.
 
 #include "app/CommandLine.h"
+#include "app/HeadlessHost.h"
 
 namespace engine {
 class World;
@@ -13,6 +14,8 @@ class World;
 
 namespace app {
 
-int RunWindowHost(engine::World& world, const CommandLine& line);
+// `beforeFrame`, when given, is called before every frame, as in the headless host.
+int RunWindowHost(engine::World& world, const CommandLine& line,
+                  const BeforeFrame& beforeFrame = {});
 
 }  // namespace app

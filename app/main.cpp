@@ -1,14 +1,16 @@
 // facesculpt: the game's executable.
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 #include "app/HeadlessHost.h"
 #include "app/WindowHost.h"
+#include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -20,6 +22,14 @@ void PrintLogToStderr(const engine::LogEntry& entry) {
     line += entry.message;
     line += '\n';
     std::fputs(line.c_str(), stderr);
+}
+
+// The built-in player plays the level scene; its level lines are all that goes to stdout.
+int RunAutoplay(engine::World& world, const app::CommandLine& line) {
+    app::Autoplay player(world, std::cout, line.levels, line.seed);
+    app::BeforeFrame act = [&player] { return player.Act(); };
+    return line.headless ? app::RunHeadlessHost(world, line, act)
+                         : app::RunWindowHost(world, line, act);
 }
 
 }  // namespace
@@ -43,11 +53,23 @@ int main(int argc, char** argv) {
     }
     engine::Debug::AddHandler(PrintLogToStderr);
 
+    const std::filesystem::path assetsRoot = line->assetsPath.empty()
+                                                 ? LevelScene::DefaultAssetsRoot()
+                                                 : std::filesystem::path(line->assetsPath);
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
+    options.resourcesRoot = LevelScene::ResourcesRoot(assetsRoot).string();
     engine::World world(options);
-    world.RegisterScene(0, "Demo", app::BuildDemoScene);
-    world.LoadScene(0);
+    try {
+        RegisterLevelScene(world, assetsRoot);
+    } catch (const std::exception& failure) {
+        std::cerr << "facesculpt: " << failure.what() << "\n";
+        return 1;
+    }
+    world.LoadScene(LevelScene::BuildIndex);
+    if (line->autoplay) {
+        return RunAutoplay(world, *line);
+    }
     return line->headless ? app::RunHeadlessHost(world, *line) : app::RunWindowHost(world, *line);
 }

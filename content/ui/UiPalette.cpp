@@ -8,24 +8,25 @@ engine::FontRef DefaultFont() {
 
 const engine::SpriteRef& CircleOnSprite() {
     static const engine::SpriteRef sprite =
-        engine::MakeSprite("LevelCircleOn", "ui_circle_on", {72.f, 72.f});
+        engine::MakeSprite("LevelCircleOn", "Sprites/ui_circle_on.png", {72.f, 72.f});
     return sprite;
 }
 
 const engine::SpriteRef& CircleOffSprite() {
     static const engine::SpriteRef sprite =
-        engine::MakeSprite("LevelCircleOff", "ui_circle_off", {60.f, 60.f});
+        engine::MakeSprite("LevelCircleOff", "Sprites/ui_circle_off.png", {60.f, 60.f});
     return sprite;
 }
 
 const engine::SpriteRef& CoinSprite() {
-    static const engine::SpriteRef sprite = engine::MakeSprite("Coin", "ui_coin", {56.f, 56.f});
+    static const engine::SpriteRef sprite =
+        engine::MakeSprite("Coin", "Sprites/ui_coin.png", {56.f, 56.f});
     return sprite;
 }
 
 const engine::SpriteRef& ButtonOffSprite() {
     static const engine::SpriteRef sprite =
-        engine::MakeSprite("ButtonOff", "ui_button_off", {300.f, 150.f});
+        engine::MakeSprite("ButtonOff", "Sprites/ui_button_off.png", {300.f, 150.f});
     return sprite;
 }
 

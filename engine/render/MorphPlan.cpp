@@ -122,9 +122,11 @@ MorphPlan::MorphPlan(const Mesh& mesh)
         for (auto [shape, delta] : covering) {
             shapes_.push_back(shape);
             const BlendShape& blendShape = shapes[shape];
-            // Deltas of this segment only: padding past it is zero.
+            // Deltas of this segment only: padding past it is zero. (A copy: lambdas cannot
+            // capture structured bindings before C++20 in every compiler.)
+            const auto offset = delta;
             auto deltas = [&](std::span<const Vector3> all) {
-                return all.empty() ? all : all.subspan(delta, count);
+                return all.empty() ? all : all.subspan(offset, count);
             };
             PackFloats(data_, deltas(blendShape.DeltaVertices()), 0, floats);
             if (channels_ == 2) {

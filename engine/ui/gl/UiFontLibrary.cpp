@@ -42,7 +42,11 @@ FT_Face UiFontLibrary::Load(const std::string& path, const std::string& fontName
     std::filesystem::path file =
         path.empty() ? std::filesystem::path(DefaultFontPath) : std::filesystem::path(path);
     if (file.is_relative()) {
-        file = resourcesRoot_ / file;
+        // A font the game does not ship comes from the system's font folder.
+        std::filesystem::path shipped = resourcesRoot_ / file;
+        file = std::filesystem::exists(shipped)
+                   ? shipped
+                   : std::filesystem::path(SystemFontFolder) / file.filename();
     }
     FT_Face face = nullptr;
     if (FT_New_Face(library_, file.c_str(), 0, &face) != 0) {

@@ -17,6 +17,8 @@ namespace engine {
 
 class UiFontLibrary {
 public:
+    // Debian's fonts-dejavu-core; a font file the resources do not hold is looked up here.
+    static constexpr const char* SystemFontFolder = "/usr/share/fonts/truetype/dejavu";
     static constexpr const char* DefaultFontPath =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

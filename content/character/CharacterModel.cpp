@@ -1,0 +1,100 @@
+#include "content/character/CharacterModel.h"
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "content/character/CharacterModelReader.h"
+#include "content/character/GltfFile.h"
+#include "content/character/TinyGltf.h"
+#include "src/game/JsonAsset.h"
+
+namespace {
+
+// Images are not part of a character's look (TinyGltf.h): skip their data.
+bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int,
+                 const unsigned char*, int, void*) {
+    return true;
+}
+
+// File access for a file given as bytes: it has no folder to read buffers from.
+bool NoFile(const std::string&, void*) {
+    return false;
+}
+std::string SamePath(const std::string& path, void*) {
+    return path;
+}
+bool RefuseRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+    *err += "'" + path + "' is not read: the buffers must be embedded\n";
+    return false;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
+
+// tinygltf's reason, short: its parser may quote a whole embedded buffer.
+std::string Reason(const std::string& error) {
+    constexpr size_t Longest = 160;
+    std::string line = error.substr(0, error.find('\n'));
+    if (line.size() > Longest) {
+        line = line.substr(0, Longest) + "...";
+    }
+    return line.empty() ? "it is not glTF" : line;
+}
+
+// `folder`: where buffers named by a relative uri are read from; none to refuse them.
+CharacterModel Parse(std::string_view bytes, const std::string& name,
+                     std::optional<std::filesystem::path> folder) {
+    if (bytes.size() > UINT_MAX) {
+        throw AssetError(name + ": too large to be a character");
+    }
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(IgnoreImage, nullptr);
+    if (!folder) {
+        loader.SetFsCallbacks({NoFile, SamePath, RefuseRead, RefuseWrite, nullptr});
+    }
+    tinygltf::Model model;
+    std::string error;
+    std::string warning;
+    const std::string baseDir = folder ? folder->string() : "";
+    const auto size = static_cast<unsigned int>(bytes.size());
+    bool binary = bytes.substr(0, 4) == "glTF";
+    bool parsed =
+        binary ? loader.LoadBinaryFromMemory(&model, &error, &warning,
+                                             reinterpret_cast<const unsigned char*>(bytes.data()),
+                                             size, baseDir)
+               : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(), size, baseDir);
+    if (!parsed) {
+        throw AssetError(name + ": not a readable glTF file: " + Reason(error));
+    }
+    if (model.asset.version.substr(0, 2) != "2.") {
+        throw AssetError(name + ": glTF version '" + model.asset.version + "' is not 2.x");
+    }
+    return CharacterModelReader(GltfFile(model, name)).Read();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Material> CharacterModel::FindMaterial(std::string_view name) const {
+    auto found = std::find_if(materials.begin(), materials.end(),
+                              [&](const auto& material) { return material->Name() == name; });
+    return found == materials.end() ? nullptr : *found;
+}
+
+CharacterModel LoadCharacterModel(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw AssetError(file.string() + ": cannot be opened");
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw AssetError(file.string() + ": cannot be read");
+    }
+    return Parse(bytes, file.string(), file.parent_path());
+}
+
+CharacterModel ParseCharacterModel(std::string_view bytes, const std::string& name) {
+    return Parse(bytes, name, std::nullopt);
+}

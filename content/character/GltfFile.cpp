@@ -1,0 +1,7 @@
+#include "content/character/GltfFile.h"
+
+#include "src/game/JsonAsset.h"
+
+void GltfFile::Fail(const std::string& what) const {
+    throw AssetError(name_ + ": " + what);
+}

@@ -1,0 +1,155 @@
+#include "content/level/LevelScene.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "content/character_template/CharacterTemplate.h"
+#include "content/level/LevelCharacterBinding.h"
+#include "content/ui/LevelUi.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PointerColliderEvents.h"
+#include "engine/render/Render.h"
+#include "src/economy/CoinsManager.h"
+#include "src/economy/PurchasesManager.h"
+#include "src/effects/GradientSky.h"
+#include "src/effects/LightController.h"
+#include "src/game/ConfigLoader.h"
+#include "src/game/GameManager.h"
+#include "src/game/LevelManager.h"
+#include "src/localization/LanguageManager.h"
+#include "src/staging/HumanMoving.h"
+#include "src/ui/menus/GUIManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// The stage. The character sits facing the camera (it looks along -z), then lies on its back
+// with the head towards +z, the face up under the camera, where the staging's flight in
+// aims (the head point's end).
+constexpr Vector3 kSitPosition{0.f, 0.f, 0.f};
+constexpr Vector3 kHeadPosition{0.f, 1.42f, 0.f};  // of the seated character
+constexpr Vector3 kPreLayPosition{0.4f, 0.3f, -2.2f};
+constexpr Vector3 kLayPosition{0.4f, 0.35f, -2.68f};
+constexpr Vector3 kLayRotation{90.f, 0.f, 0.f};
+constexpr Vector3 kStartCameraPosition{0.f, 1.3f, -1.6f};
+constexpr Vector3 kStartCameraRotation{4.f, 0.f, 0.f};
+constexpr Vector3 kLayCameraPosition{0.4f, 1.25f, -1.26f};
+constexpr Vector3 kLayCameraRotation{90.f, 0.f, 0.f};  // looking down, the head at the top
+
+Transform& Anchor(std::string name, Transform& parent, Vector3 position, Vector3 rotation = {}) {
+    Transform& anchor = GameObject::Create(std::move(name), &parent).GetTransform();
+    anchor.SetPosition(position);
+    anchor.SetEulerAngles(rotation);
+    return anchor;
+}
+
+void BuildCamera(const ArtInstaller& art) {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition(kStartCameraPosition);
+    object.GetTransform().SetEulerAngles(kStartCameraRotation);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(60.f);
+    camera.SetNearClipPlane(0.05f);
+    camera.SetCullingMask(~(1 << CharacterTemplate::ReferenceLayer));
+    object.AddComponent<engine::SkyGradient>();
+    object.AddComponent<GradientSky>().SetGradient(art.GradientSky);
+    object.AddComponent<engine::PointerColliderEvents>();
+}
+
+// Preset 0 when play starts: a clear working light; preset 1 when the level is won: warm
+// and bright.
+void BuildLight() {
+    GameObject& object = GameObject::Create("Directional Light");
+    object.GetTransform().SetLocalEulerAngles({50.f, -30.f, 0.f});
+    auto& light = object.AddComponent<engine::Light>();
+    light.SetColor({1.f, 0.95f, 0.88f, 1.f});
+    light.SetIntensity(0.9f);
+
+    auto& controller = GameObject::Create("LightController").AddComponent<LightController>();
+    controller.SetLight(&light);
+    controller.SetRotation({{40.f, -20.f, 0.f}, {30.f, 35.f, 0.f}});
+    controller.SetColor({{1.f, 0.98f, 0.95f, 1.f}, {1.f, 0.86f, 0.7f, 1.f}});
+    controller.SetIntensity({1.1f, 1.3f});
+}
+
+HumanMoving& BuildStaging() {
+    GameObject& object = GameObject::Create("Staging");
+    Transform& stage = object.GetTransform();
+    HumanMoving::Anchors anchors;
+    anchors.stayPosition = &Anchor("StayPosition", stage, kSitPosition);
+    anchors.sitPosition = &Anchor("SitPosition", stage, kSitPosition);
+    anchors.preLayPosition = &Anchor("PreLayPosition", stage, kPreLayPosition);
+    anchors.layPosition = &Anchor("LayPosition", stage, kLayPosition, kLayRotation);
+    anchors.startCameraPosition =
+        &Anchor("StartCameraPosition", stage, kStartCameraPosition, kStartCameraRotation);
+    anchors.layCameraPosition =
+        &Anchor("LayCameraPosition", stage, kLayCameraPosition, kLayCameraRotation);
+    anchors.headPoint = &Anchor("HeadPoint", stage, kHeadPosition);
+    auto& humanMoving = object.AddComponent<HumanMoving>();
+    humanMoving.SetAnchors(anchors);
+    return humanMoving;
+}
+
+void BuildManagers(const LevelSceneData& data, HumanMoving& humanMoving) {
+    GameObject& object = GameObject::Create("GameManager");
+    auto& game = object.AddComponent<GameManager>();
+    game.dataInstaller = data.dataInstaller;
+    game.artInstaller = data.artInstaller;
+    game.overridesInstaller = data.overridesInstaller;
+    game.SetMenuOpener(
+        [](std::string_view menuName, bool select) { Menus::GUIManager::Open(menuName, select); });
+    auto& levelManager = object.AddComponent<LevelManager>();
+    levelManager.SetLevels(data.levels);
+    levelManager.SetHumanMoving(&humanMoving);
+    auto& language = object.AddComponent<LanguageManager>();
+    language.SetOverridesInstaller(data.overridesInstaller);
+    language.SetArtInstaller(data.artInstaller);
+    object.AddComponent<CoinsManager>();
+    object.AddComponent<PurchasesManager>();
+}
+
+}  // namespace
+
+std::filesystem::path LevelScene::DefaultAssetsRoot() {
+    return FACESCULPT_ASSETS_DIR;
+}
+
+std::filesystem::path LevelScene::ResourcesRoot(const std::filesystem::path& assetsRoot) {
+    return assetsRoot / "Resources";
+}
+
+LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path installers = assetsRoot / "installers";
+    LevelSceneData data;
+    data.dataInstaller = LoadDataInstaller(installers / "DataInstaller.json");
+    data.artInstaller = LoadArtInstaller(installers / "ArtInstaller.json");
+    data.overridesInstaller = LoadOverridesInstaller(installers / "OverridesInstaller.json");
+    data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
+    return data;
+}
+
+void LevelScene::Register(engine::World& world, const std::filesystem::path& assetsRoot) {
+    auto data = std::make_shared<const LevelSceneData>(Load(assetsRoot));
+    CharacterTemplate::Register(assetsRoot / "characters" / "Character.gltf");
+    world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
+}
+
+void LevelScene::Build(const LevelSceneData& data) {
+    BuildCamera(data.artInstaller);
+    BuildLight();
+    HumanMoving& humanMoving = BuildStaging();
+    BuildManagers(data, humanMoving);
+    const LevelUi ui = BuildLevelUi();
+    auto& binding = GameObject::Create("LevelCharacter").AddComponent<LevelCharacterBinding>();
+    binding.SetHumanMoving(&humanMoving);
+    binding.SetReferencePreview(ui.referenceFacePreview);
+}
+
+void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {
+    LevelScene::Register(world, assetsRoot);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The level scene, build index 0: one level of the game from the start screen to the win
+// screen; every level, and every continue, loads it again.
+//
+//   Main Camera            tag "MainCamera": Camera, SkyGradient + GradientSky (the art
+//                          asset's gradient), PointerColliderEvents (presses on the zones)
+//   Directional Light      Light
+//   LightController        two presets: play starts, level won
+//   Staging                HumanMoving with its anchors as children
+//   GameManager            GameManager (installers, end menus through the GUIManager),
+//                          LevelManager (the level list; builds the level's character),
+//                          LanguageManager, CoinsManager, PurchasesManager
+//   the UI of content/ui   (BuildLevelUi)
+//   LevelCharacter         LevelCharacterBinding: the built character's face lines to the
+//                          staging, its reference face to the play screen
+
+#include <filesystem>
+#include <vector>
+
+#include "src/game/ArtInstaller.h"
+#include "src/game/DataInstaller.h"
+#include "src/game/LevelSO.h"
+#include "src/game/OverridesInstaller.h"
+
+namespace engine {
+class World;
+}
+
+struct LevelSceneData {
+    DataInstaller dataInstaller;
+    ArtInstaller artInstaller;
+    OverridesInstaller overridesInstaller;
+    std::vector<LevelSO> levels;
+};
+
+class LevelScene {
+public:
+    LevelScene() = delete;
+
+    static constexpr int BuildIndex = 0;
+    static constexpr const char* Name = "Level";
+
+    // The source tree's assets folder, fixed at build time.
+    static std::filesystem::path DefaultAssetsRoot();
+    // What the world's Resources read: <assets>/Resources.
+    static std::filesystem::path ResourcesRoot(const std::filesystem::path& assetsRoot);
+
+    // The installers of <assets>/installers and the level list <assets>/levels/levels.json.
+    // Throws AssetError naming the file, the field and the value of bad data.
+    static LevelSceneData Load(const std::filesystem::path& assetsRoot);
+    // Loads the data and the character (<assets>/characters/Character.gltf, registered as
+    // the template "Character"), then registers the scene with `world` under BuildIndex.
+    // Throws AssetError for bad data; nothing is registered then.
+    static void Register(engine::World& world, const std::filesystem::path& assetsRoot);
+    // Builds the scene into the current world (a scene builder).
+    static void Build(const LevelSceneData& data);
+};
+
+// The level scene in `world`, from the assets under `assetsRoot` (LevelScene::Register).
+void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot);

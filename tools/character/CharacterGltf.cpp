@@ -1,0 +1,288 @@
+#include "tools/character/CharacterGltf.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/character/BodyModel.h"
+#include "tools/character/FaceMorphs.h"
+#include "tools/character/GltfWriter.h"
+#include "tools/character/HeadModel.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double HullThickness = 0.003;
+constexpr double HeadHullThickness = 0.004;
+
+// Every number is rounded to a multiple of 2^-16 (15 micrometres): exact in float and double,
+// so the file does not depend on the last bits of the maths library.
+double Rounded(double value) {
+    return std::round(value * 65536.0) / 65536.0;
+}
+
+glm::dvec3 Rounded(glm::dvec3 v) {
+    return {Rounded(v.x), Rounded(v.y), Rounded(v.z)};
+}
+
+engine::Vector3 Stored(glm::dvec3 v) {
+    return engine::Vector3(Rounded(v));
+}
+
+struct MaterialSpec {
+    const char* name;
+    GltfWriter::Rgba color;
+    const char* shader;  // nullptr: the standard lit one
+};
+
+// "SpriteMask" fills every outline slot that shows no outline; "Outline" is the look the
+// outline switchers put in, with its "_OutlineColor".
+constexpr std::array<MaterialSpec, 11> Materials = {{
+    {"Skin", {1.0, 0.8, 0.66, 1.0}, nullptr},
+    {"SpriteMask", {1.0, 1.0, 1.0, 0.0}, "SpriteMask"},
+    {"EyeWhite", {0.97, 0.97, 0.97, 1.0}, nullptr},
+    {"Iris", {0.16, 0.22, 0.36, 1.0}, nullptr},
+    {"Lips", {0.86, 0.42, 0.45, 1.0}, nullptr},
+    {"Brows", {0.32, 0.21, 0.14, 1.0}, nullptr},
+    {"Hair", {0.38, 0.24, 0.15, 1.0}, nullptr},
+    {"Shirt", {0.3, 0.62, 0.85, 1.0}, nullptr},
+    {"Trousers", {0.22, 0.26, 0.4, 1.0}, nullptr},
+    {"Shoes", {0.36, 0.22, 0.15, 1.0}, nullptr},
+    {"Outline", {1.0, 0.85, 0.2, 1.0}, "Outline"},
+}};
+
+int MaterialIndex(std::string_view name) {
+    auto found = std::find_if(Materials.begin(), Materials.end(),
+                              [&](const MaterialSpec& m) { return name == m.name; });
+    return static_cast<int>(found - Materials.begin());
+}
+
+void AddMaterials(GltfWriter& writer) {
+    for (const MaterialSpec& m : Materials) {
+        Json extras;
+        if (m.shader) {
+            extras["shader"] = m.shader;
+        }
+        if (std::string_view(m.name) == "Outline") {
+            extras["colors"] = {{"_OutlineColor", m.color}};
+        }
+        writer.AddMaterial(m.name, m.color, std::move(extras));
+    }
+}
+
+// What one sub-mesh of a head mesh is made of.
+struct Source {
+    Feature feature;
+    bool hull = false;  // its outline shell instead of the feature itself
+};
+struct Slot {
+    const char* material;
+    std::vector<Source> sources;
+};
+
+// The face. Slots 1 to 5 are the outline slots of the reference face's outline switcher
+// (part 0 -> 1, 1 -> 3, 2 -> 2, 3 -> 5, 4 -> 4, parts 5 to 7 -> 2), so the reference face can
+// share this mesh.
+std::vector<Slot> FaceSlots() {
+    return {
+        {"Skin", {{Feature::Head}, {Feature::LeftEar}, {Feature::RightEar}, {Feature::Nose}}},
+        {"SpriteMask", {{Feature::Lips, true}}},
+        {"SpriteMask", {{Feature::RightEye, true}}},
+        {"SpriteMask", {{Feature::LeftEye, true}}},
+        {"SpriteMask", {{Feature::LeftBrow, true}}},
+        {"SpriteMask", {{Feature::RightBrow, true}}},
+        {"EyeWhite", {{Feature::LeftEye}, {Feature::RightEye}}},
+        {"Iris", {{Feature::LeftIris}, {Feature::RightIris}}},
+        {"Lips", {{Feature::Lips}}},
+        {"Brows", {{Feature::LeftBrow}, {Feature::RightBrow}}},
+        {"Hair", {{Feature::Hair}}},
+    };
+}
+
+// The outline shells over the face, in the slots of the character's outline switcher:
+// part 0 -> 3, 1 -> 6, 2 -> 4, 3 -> 8, 4 -> 9, 5 -> 1, 6 -> 5, 7 -> 2; 0 the whole head and 7
+// the hair.
+std::vector<Slot> OutlineSlots() {
+    std::vector<Slot> slots;
+    for (Feature f : {Feature::Head, Feature::RightEar, Feature::Nose, Feature::Lips,
+                      Feature::RightEye, Feature::LeftEar, Feature::LeftEye, Feature::Hair,
+                      Feature::RightBrow, Feature::LeftBrow}) {
+        slots.push_back({"SpriteMask", {{f, true}}});
+    }
+    return slots;
+}
+
+// Adds the surface's vertices and triangles; returns its normals.
+std::vector<glm::dvec3> AppendSurface(GltfWriter::Primitive& primitive, const Surface& surface) {
+    std::vector<glm::dvec3> normals = surface.Normals();
+    const auto first = static_cast<uint32_t>(primitive.positions.size());
+    for (size_t v = 0; v < surface.positions.size(); ++v) {
+        primitive.positions.push_back(Stored(surface.positions[v]));
+        primitive.normals.push_back(Stored(normals[v]));
+    }
+    for (uint32_t index : surface.triangles) {
+        primitive.indices.push_back(first + index);
+    }
+    return normals;
+}
+
+// Adds a piece of the head, or its outline hull, with its deltas for every face shape.
+void AppendPiece(GltfWriter::Primitive& primitive, const FeaturePiece& piece, bool hull) {
+    Surface surface = hull ? piece.surface.InvertedHull(
+                                 piece.feature == Feature::Head ? HeadHullThickness : HullThickness)
+                           : piece.surface;
+    std::vector<glm::dvec3> normals = AppendSurface(primitive, surface);
+    primitive.targets.resize(FaceMorphs::Count);
+    for (int shape = 0; shape < FaceMorphs::Count; ++shape) {
+        GltfWriter::MorphTarget& target = primitive.targets[static_cast<size_t>(shape)];
+        std::vector<glm::dvec3> moved = surface.positions;
+        bool moves = false;
+        for (glm::dvec3& p : moved) {
+            glm::dvec3 d = FaceMorphs::Displacement(shape, piece, p);
+            moves = moves || d != glm::dvec3(0.0);
+            p += d;
+        }
+        std::vector<glm::dvec3> movedNormals = moves ? surface.Normals(moved) : normals;
+        for (size_t v = 0; v < moved.size(); ++v) {
+            target.positions.push_back(Stored(moved[v]) - Stored(surface.positions[v]));
+            target.normals.push_back(Stored(movedNormals[v]) - Stored(normals[v]));
+        }
+    }
+}
+
+int AddHeadMesh(GltfWriter& writer, const HeadModel& head, const std::string& name,
+                const std::vector<Slot>& slots) {
+    std::vector<GltfWriter::Primitive> primitives;
+    for (const Slot& slot : slots) {
+        GltfWriter::Primitive& primitive = primitives.emplace_back();
+        primitive.material = MaterialIndex(slot.material);
+        for (const Source& source : slot.sources) {
+            AppendPiece(primitive, head.Piece(source.feature), source.hull);
+        }
+    }
+    std::vector<std::string> names(FaceMorphs::Names().begin(), FaceMorphs::Names().end());
+    return writer.AddMesh(name, primitives, names);
+}
+
+GltfWriter::Primitive BodyPrimitive(const Surface& surface, const char* material) {
+    GltfWriter::Primitive primitive;
+    AppendSurface(primitive, surface);
+    primitive.material = MaterialIndex(material);
+    return primitive;
+}
+
+int AddBodyMesh(GltfWriter& writer) {
+    BodyModel body = BodyModel::Build();
+    return writer.AddMesh(
+        "Body",
+        {BodyPrimitive(body.skin, "Skin"), BodyPrimitive(body.shirt, "Shirt"),
+         BodyPrimitive(body.trousers, "Trousers"), BodyPrimitive(body.shoes, "Shoes")},
+        {});
+}
+
+// The parts with a touch zone and a face line, in face-line order, and their names.
+struct ZonePart {
+    int part;
+    const char* name;
+};
+constexpr std::array<ZonePart, 5> ZoneParts = {{
+    {0, "Lips"},
+    {1, "Eyes"},
+    {3, "EyeBrows"},
+    {5, "Ears"},
+    {7, "Nouse"},
+}};
+
+struct Box {
+    glm::dvec3 min{1e9};
+    glm::dvec3 max{-1e9};
+};
+
+// Where the features of a zone's part and of its twin reach with both shapes of the part at
+// `share` of their full weight.
+Box PartBounds(const HeadModel& head, int part, double share) {
+    Box box;
+    bool headsPair = part == 1 || part == 3 || part == 5;
+    for (int p : {part, headsPair ? part + 1 : part}) {
+        for (const FeaturePiece& piece : head.Pieces()) {
+            if (!FaceMorphs::PartMoves(p, piece.feature)) {
+                continue;
+            }
+            for (glm::dvec3 v : piece.surface.positions) {
+                v += share * (FaceMorphs::Displacement(2 * p, piece, v) +
+                              FaceMorphs::Displacement(2 * p + 1, piece, v));
+                box.min = glm::min(box.min, v);
+                box.max = glm::max(box.max, v);
+            }
+        }
+    }
+    return box;
+}
+
+// A zone's box covers its features at half weight and reaches out in front of them, where a
+// finger's ray comes from.
+GltfWriter::Node ZoneNode(const HeadModel& head, const ZonePart& zone) {
+    Box box = PartBounds(head, zone.part, 0.5);
+    const double margin = 0.008;
+    glm::dvec3 min = box.min - glm::dvec3(margin, margin, 0.0);
+    glm::dvec3 max = box.max + glm::dvec3(margin, margin, 0.02);
+    GltfWriter::Node node;
+    node.name = std::string("Zone_") + zone.name;
+    node.translation = Rounded((min + max) / 2.0);
+    node.scale = Rounded(max - min);
+    node.extras = {{"zone", zone.part}};
+    return node;
+}
+
+// A face line is a flat frame just in front of its features, around every shape they take.
+GltfWriter::Node FaceLineNode(const HeadModel& head, const ZonePart& zone, int line) {
+    Box box = PartBounds(head, zone.part, 1.0);
+    const double margin = 0.005;
+    glm::dvec3 min = box.min - glm::dvec3(margin, margin, 0.0);
+    glm::dvec3 max = box.max + glm::dvec3(margin, margin, 0.0);
+    GltfWriter::Node node;
+    node.name = std::string("FaceLine_") + zone.name;
+    node.translation =
+        Rounded(glm::dvec3((min.x + max.x) / 2.0, (min.y + max.y) / 2.0, max.z + 0.003));
+    node.scale = Rounded(glm::dvec3(max.x - min.x, max.y - min.y, 0.002));
+    node.extras = {{"faceLine", line}};
+    return node;
+}
+
+}  // namespace
+
+std::string MakeCharacterGltf() {
+    GltfWriter writer;
+    AddMaterials(writer);
+    HeadModel head;
+    int faceMesh = AddHeadMesh(writer, head, "Face", FaceSlots());
+    int outlineMesh = AddHeadMesh(writer, head, "FaceOutline", OutlineSlots());
+    int bodyMesh = AddBodyMesh(writer);
+
+    GltfWriter::Node outline;
+    outline.name = "FaceOutline";
+    outline.mesh = outlineMesh;
+    GltfWriter::Node face;
+    face.name = "Face";
+    face.mesh = faceMesh;
+    face.translation = Rounded(BodyModel::HeadCentre);
+    face.children.push_back(writer.AddNode(outline));
+    for (const ZonePart& zone : ZoneParts) {
+        face.children.push_back(writer.AddNode(ZoneNode(head, zone)));
+    }
+    for (size_t line = 0; line < ZoneParts.size(); ++line) {
+        face.children.push_back(
+            writer.AddNode(FaceLineNode(head, ZoneParts[line], static_cast<int>(line))));
+    }
+    GltfWriter::Node body;
+    body.name = "Body";
+    body.mesh = bodyMesh;
+    body.children.push_back(writer.AddNode(face));
+    GltfWriter::Node root;
+    root.name = "Character";
+    root.children.push_back(writer.AddNode(body));
+    return writer.Text("Character", {writer.AddNode(root)});
+}
