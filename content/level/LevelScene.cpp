@@ -19,6 +19,7 @@
 #include "src/game/LevelManager.h"
 #include "src/localization/LanguageManager.h"
 #include "src/staging/HumanMoving.h"
+#include "src/staging/ScreenResolution.h"
 #include "src/ui/menus/GUIManager.h"
 
 namespace {
@@ -148,6 +149,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     auto& binding = GameObject::Create("LevelCharacter").AddComponent<LevelCharacterBinding>();
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
+    GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
 }
 
 void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {
