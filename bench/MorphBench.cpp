@@ -2,8 +2,9 @@
 // plain streaming read of the same number of bytes, and proof that frames whose weights did
 // not change morph nothing.
 //
-// Meshes: the size of the built-in face (1,500 vertices) and a 5,000-vertex one, 22 shapes
-// each in the face's layout, every weight non-zero (the worst case: every shape is read).
+// Meshes: the built-in character's face (assets/characters/Character.gltf), and grids of the
+// face's size (1,500 vertices) and of 5,000 vertices, 22 shapes each in the face's layout,
+// every weight non-zero (the worst case: every shape is read).
 // The vertices form a grid of rings, as a procedural head emits them; each face part's two
 // shapes move the vertices of its feature, an ellipse on the grid, so a shape is one short run
 // per ring it crosses. The win expression moves lips, eyes and brows, smile and sad the lips,
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "content/character/CharacterModel.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MorphPlan.h"
@@ -215,13 +217,17 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    std::vector<std::pair<std::string, std::shared_ptr<Mesh>>> meshes = {
+        {"BuiltInFace", LoadCharacterModel(FACESCULPT_CHARACTER).face.mesh},
+    };
     const std::pair<int, int> grids[] = {{30, 50}, {50, 100}};  // rings x columns
     for (auto [rings, columns] : grids) {
-        std::shared_ptr<Mesh> mesh = MakeMesh(rings, columns);
-        std::string size = std::to_string(rings * columns);
-        benchmark::RegisterBenchmark(("Morph/" + size).c_str(), Morph, mesh);
-        benchmark::RegisterBenchmark(("StreamRead/" + size).c_str(), StreamRead, MorphBytes(*mesh));
-        benchmark::RegisterBenchmark(("UnchangedFrames/" + size).c_str(), UnchangedFrames, mesh);
+        meshes.emplace_back(std::to_string(rings * columns), MakeMesh(rings, columns));
+    }
+    for (const auto& [name, mesh] : meshes) {
+        benchmark::RegisterBenchmark(("Morph/" + name).c_str(), Morph, mesh);
+        benchmark::RegisterBenchmark(("StreamRead/" + name).c_str(), StreamRead, MorphBytes(*mesh));
+        benchmark::RegisterBenchmark(("UnchangedFrames/" + name).c_str(), UnchangedFrames, mesh);
     }
     ShareReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
