@@ -23,6 +23,8 @@ play: build
 			--screenshot build/play.png && echo "play: the last frame is in build/play.png"; \
 	fi
 
+# The asan test preset keeps Mesa's software renderer on one thread (LP_NUM_THREADS=0): with
+# its worker threads alive at exit, LeakSanitizer's final check can crash on a 2-core machine.
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
