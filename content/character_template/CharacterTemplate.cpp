@@ -182,9 +182,9 @@ void BuildReferenceFace(const CharacterModel& model, GameObject& root, Character
     parts.referenceFace = &example;
 }
 
-GameObject& Build(const CharacterModel& model) {
+GameObject& Build(const CharacterModel& model, const std::string& name) {
     CharacterRigParts parts;
-    GameObject& root = GameObject::Create(CharacterTemplate::Name);
+    GameObject& root = GameObject::Create(name);
     auto& animator = root.AddComponent<engine::Animator>();
     root.AddComponent<InputController>();
     auto& faceAnimator = root.AddComponent<BlendShapeFaceAnimator>();
@@ -240,14 +240,10 @@ GameObject& Build(const CharacterModel& model) {
 
 }  // namespace
 
-engine::Template CharacterTemplate::Make(std::shared_ptr<const CharacterModel> model) {
-    return engine::Template(Name,
-                            [model = std::move(model)]() -> GameObject& { return Build(*model); });
-}
-
-void CharacterTemplate::Register(const std::filesystem::path& modelFile) {
-    engine::TemplateLibrary::Register(
-        Make(std::make_shared<const CharacterModel>(LoadCharacterModel(modelFile))));
+engine::Template CharacterTemplate::Make(std::shared_ptr<const CharacterModel> model,
+                                         std::string name) {
+    return engine::Template(
+        name, [model = std::move(model), name]() -> GameObject& { return Build(*model, name); });
 }
 
 float CharacterTemplate::Sensitivity(int screenWidth) {

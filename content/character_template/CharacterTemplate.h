@@ -1,6 +1,7 @@
 #pragma once
-// The built-in character template "Character": the face-sculpting character of every shipped
-// level, assembled from a glTF character model (content/character/CharacterModel.h):
+// The character templates: the built-in "Character" of every shipped level, and any other
+// glTF character a level names, each assembled from a character model
+// (content/character/CharacterModel.h); the root is named after the template:
 //
 //   Character             Animator, InputController, BlendShapeFaceAnimator, EdgesController,
 //                         PreviewMaker, BlendShapeController, CharacterRig
@@ -14,8 +15,8 @@
 //                         PreviewMaker
 //       ReferenceCamera   renders it into the reference texture (switched off)
 
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Template.h"
 
@@ -35,12 +36,10 @@ public:
     static constexpr float FullDragScreenShare = 1.f / 3.f;
     static constexpr int ReferenceWidth = 720;  // assumed while the screen has no size yet
 
-    // A template that builds the character from `model`; every instance shares its meshes
-    // and owns copies of the materials it recolours.
-    static engine::Template Make(std::shared_ptr<const CharacterModel> model);
-    // Reads the model (AssetError naming the file when it is damaged) and registers the
-    // template under Name in the template library.
-    static void Register(const std::filesystem::path& modelFile);
+    // A template `name` that builds the character from `model`; every instance shares its
+    // meshes and owns copies of the materials it recolours.
+    static engine::Template Make(std::shared_ptr<const CharacterModel> model,
+                                 std::string name = Name);
     // Weight units per pixel so that a drag of FullDragScreenShare of `screenWidth` pixels
     // (ReferenceWidth when 0) moves a weight from 0 to 100.
     static float Sensitivity(int screenWidth);

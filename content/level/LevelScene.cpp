@@ -1,9 +1,13 @@
 #include "content/level/LevelScene.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "content/character/CharacterModel.h"
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
 #include "content/ui/LevelUi.h"
@@ -16,6 +20,7 @@
 #include "src/effects/LightController.h"
 #include "src/game/ConfigLoader.h"
 #include "src/game/GameManager.h"
+#include "src/game/JsonAsset.h"
 #include "src/game/LevelManager.h"
 #include "src/localization/LanguageManager.h"
 #include "src/staging/HumanMoving.h"
@@ -114,6 +119,41 @@ void BuildManagers(const LevelSceneData& data, HumanMoving& humanMoving) {
     object.AddComponent<PurchasesManager>();
 }
 
+bool NamesGltfFile(std::string_view character) {
+    return character.ends_with(".gltf");
+}
+
+// A file inside the characters folder: neither absolute nor climbing out with "..".
+bool StaysInCharacters(const std::filesystem::path& file) {
+    if (file.is_absolute() || file.has_root_name()) {
+        return false;
+    }
+    return std::none_of(file.begin(), file.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+// The glTF files the listed levels name as their character, each once, in list order. The
+// list and its levels have passed LoadLevelList; they are read again for the field to blame.
+std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelList) {
+    const JsonDocument list(levelList);
+    std::vector<std::string> names;
+    for (const std::string& file : list.Root().Member("levels").Strings()) {
+        const JsonDocument level(levelList.parent_path() / file);
+        const JsonField character = level.Root().Member("character");
+        const std::string name = character.String();
+        if (!NamesGltfFile(name)) {
+            continue;
+        }
+        if (!StaysInCharacters(name)) {
+            character.Fail("expected a glTF file inside assets/characters");
+        }
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 std::filesystem::path LevelScene::DefaultAssetsRoot() {
@@ -136,7 +176,17 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
 
 void LevelScene::Register(engine::World& world, const std::filesystem::path& assetsRoot) {
     auto data = std::make_shared<const LevelSceneData>(Load(assetsRoot));
-    CharacterTemplate::Register(assetsRoot / "characters" / "Character.gltf");
+    const std::filesystem::path characters = assetsRoot / "characters";
+    // Every model is read before any template is registered, so a bad one registers nothing.
+    std::vector<engine::Template> templates{CharacterTemplate::Make(
+        std::make_shared<const CharacterModel>(LoadCharacterModel(characters / "Character.gltf")))};
+    for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
+        templates.push_back(CharacterTemplate::Make(
+            std::make_shared<const CharacterModel>(LoadCharacterModel(characters / name)), name));
+    }
+    for (engine::Template& entry : templates) {
+        engine::TemplateLibrary::Register(std::move(entry));
+    }
     world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
 }
 

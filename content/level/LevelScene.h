@@ -48,9 +48,12 @@ public:
     // The installers of <assets>/installers and the level list <assets>/levels/levels.json.
     // Throws AssetError naming the file, the field and the value of bad data.
     static LevelSceneData Load(const std::filesystem::path& assetsRoot);
-    // Loads the data and the character (<assets>/characters/Character.gltf, registered as
-    // the template "Character"), then registers the scene with `world` under BuildIndex.
-    // Throws AssetError for bad data; nothing is registered then.
+    // Loads the data and the characters, then registers the scene with `world` under
+    // BuildIndex. <assets>/characters/Character.gltf becomes the template "Character"; a
+    // level whose "character" ends in ".gltf" names a file under <assets>/characters, loaded
+    // and registered as a template of that name. Throws AssetError for bad data (a character
+    // path leaving that folder names the level file and the value; a model that does not fit
+    // names its file); nothing is registered then.
     static void Register(engine::World& world, const std::filesystem::path& assetsRoot);
     // Builds the scene into the current world (a scene builder).
     static void Build(const LevelSceneData& data);
