@@ -31,9 +31,8 @@ public:
 
     // A small, trivially copyable callable (a lambda capturing a pointer or two).
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F callable) {
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F callable) {
         static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= kInlineSize &&
                           alignof(F) <= alignof(void*),
                       "a Delegate holds small trivially copyable callables only: capture a "

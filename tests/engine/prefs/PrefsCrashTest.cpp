@@ -11,9 +11,9 @@
 #include <random>
 #include <thread>
 
-#include "tests/support/TempDir.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "FaultyFileSystem.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
