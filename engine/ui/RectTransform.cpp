@@ -27,7 +27,9 @@ ObjectId ParentIdOf(const Transform& transform) {
 }  // namespace
 
 RectTransform& RectTransform::CreateObject(std::string name, Transform* parent) {
-    return GameObject::Create(std::move(name), parent).AddComponent<RectTransform>();
+    RectTransform& rect = GameObject::Create(std::move(name), parent).AddComponent<RectTransform>();
+    rect.SetAnchoredPosition({0.f, 0.f});  // a new UI object sits on its anchors
+    return rect;
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchorMin) {

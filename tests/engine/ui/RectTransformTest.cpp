@@ -100,6 +100,14 @@ TEST_F(RectLayout, TransformMovesAndReparentingAreReadBack) {
     EXPECT_TRUE(Near(coin.ScreenRect(), Rect{195, 195, 10, 10}));
 }
 
+TEST_F(RectLayout, ANewElementSitsOnItsAnchorsWhateverItsParentsPivot) {
+    RectTransform& panel = MakeRect("Panel", canvas, {{1, 1}, {1, 1}, {1, 0}, {200, 100}, {0, 0}});
+    RectTransform& child = RectTransform::CreateObject("Child", &panel.GetTransform());
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(0, 0));
+    child.SetSizeDelta({20, 20});
+    EXPECT_TRUE(Near(child.ScreenRect(), Rect{690, 640, 20, 20}));  // the panel's centre
+}
+
 TEST_F(RectLayout, HitTestingFollowsScaleAndRotation) {
     RectTransform& rect =
         MakeRect("Breathing", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {100, 100}});
