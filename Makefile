@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test play asan bench format
+.PHONY: deps build test play asan bench fuzz format
 
 deps:
 	@scripts/install-deps.sh
@@ -32,6 +32,14 @@ asan: deps
 
 bench: build
 	@for b in build/release/bin/bench_*; do $$b; done
+
+# Each libFuzzer target for FUZZ_SECONDS (clang only).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_prefs_file fuzz_language_file \
+		fuzz_gltf_character fuzz_config_asset
+	@for f in build/fuzz/bin/fuzz_*; do echo "$$f"; $$f -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -84,11 +84,16 @@ int JsonField::Int() const {
     if (!Value().is_number_integer()) {
         Fail("expected a whole number");
     }
-    int64_t number = Value().get<int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    // Read unsigned values as such: past the signed range they would wrap to negatives.
+    const bool fits =
+        Value().is_number_unsigned()
+            ? Value().get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+            : Value().get<int64_t>() >= std::numeric_limits<int>::min() &&
+                  Value().get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
         Fail("expected a 32-bit whole number");
     }
-    return static_cast<int>(number);
+    return Value().get<int>();
 }
 
 std::string JsonField::String() const {
@@ -173,7 +178,7 @@ JsonDocument::JsonDocument(const std::filesystem::path& file) : file_(file.strin
     text << in.rdbuf();
     try {
         json_ = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax error or a number overflow
         throw AssetError(file_ + ": not valid JSON: " + error.what());
     }
 }
