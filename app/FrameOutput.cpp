@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GlFrameFence.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Graphics.h"
@@ -36,6 +37,7 @@ FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
 
 FrameOutput::~FrameOutput() {
     ui_.reset();
+    fence_.reset();
     engine::Graphics::InstallBackend<engine::NullRenderBackend>();
 }
 
@@ -56,6 +58,16 @@ void FrameOutput::Present() {
     surface_->DrawableSize(width, height);
     gl_->PresentScreen(width, height);
     surface_->SwapBuffers();
+}
+
+void FrameOutput::EndUnshownFrame() {
+    if (!gl_) {
+        return;
+    }
+    if (!fence_) {
+        fence_ = std::make_unique<GlFrameFence>();
+    }
+    fence_->EndFrame();
 }
 
 void FrameOutput::FrameDone(int64_t frame) {

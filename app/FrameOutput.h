@@ -20,6 +20,8 @@ class UiRenderer;
 
 namespace app {
 
+class GlFrameFence;
+
 struct ScreenshotRequest {
     std::string path;              // empty: none
     std::optional<int64_t> frame;  // empty: the run's last frame
@@ -42,6 +44,8 @@ public:
     void Render();
     // Copies the frame into the window and swaps.
     void Present();
+    // Ends a frame that is not shown (headless): bounds the frames the driver queues.
+    void EndUnshownFrame();
     // After each Step: takes the screenshot when this is its frame.
     void FrameDone(int64_t frame);
     // At the end of the run: takes a last-frame screenshot. False when a screenshot was
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<engine::SdlGlSurface> surface_;
     engine::GlRenderBackend* gl_ = nullptr;  // the installed backend, or nullptr
     std::unique_ptr<engine::UiRenderer> ui_;
+    std::unique_ptr<GlFrameFence> fence_;  // made by the first unshown frame
     ScreenshotRequest screenshot_;
     bool screenshotWritten_ = false;
     bool screenshotFailed_ = false;

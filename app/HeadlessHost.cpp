@@ -40,6 +40,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
             break;
         }
         world.Step(kStep);
+        output.EndUnshownFrame();
         ++ran;
         output.FrameDone(ran);
     }
