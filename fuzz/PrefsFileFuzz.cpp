@@ -1,5 +1,5 @@
-// Any bytes either fail to parse or parse to entries that the writer turns into text which parses
-// back to the same entries.
+// Any bytes either fail to parse or parse (salvaged, when damaged) to entries that the writer
+// turns into text which parses back, undamaged, to the same entries.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string written = engine::WritePrefsFile(parsed.entries);
     const engine::PrefsParseResult reparsed = engine::ParsePrefsFile(written);
-    if (reparsed.error) {
-        std::fprintf(stderr, "written file does not parse: line %d: %s\n", reparsed.error->line,
-                     reparsed.error->message.c_str());
+    if (reparsed.Damaged()) {
+        const engine::PrefsParseError& fault =
+            reparsed.error ? *reparsed.error : reparsed.dropped.front();
+        std::fprintf(stderr, "written file does not parse: line %d: %s\n", fault.line,
+                     fault.message.c_str());
         std::abort();
     }
     if (!engine::SamePrefsEntries(parsed.entries, reparsed.entries)) {

@@ -2,7 +2,6 @@
 // The few file operations the preference store needs, behind an interface so tests can make any
 // single step fail. WriteFile runs the steps of an atomic replace on top of them.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +17,14 @@ struct FsResult {
     static FsResult Failure(std::string error) { return {false, std::move(error)}; }
 };
 
+// Outcome of reading a whole file.
+struct FsRead {
+    enum class Status { Read, Missing, Failed };
+    Status status = Status::Missing;
+    std::string contents;  // when Read
+    std::string error;     // when Failed: what was wrong
+};
+
 using FileHandle = int;
 
 class FileSystem {
@@ -27,8 +34,12 @@ public:
     // The POSIX implementation, shared by everyone.
     static FileSystem& Real();
 
-    // nullopt when the file does not exist or cannot be read.
-    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    // A store is a few hundred bytes: a larger file is not one.
+    static constexpr size_t kMaxReadBytes = 1 << 20;
+
+    // Reads a regular file of at most kMaxReadBytes. Anything else (a FIFO, a device, a
+    // folder, a larger file) fails at once, without blocking or reading it.
+    virtual FsRead ReadFile(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual FsResult CreateDirectories(const std::string& path) = 0;
     // Never overwrites: fails when `to` exists.

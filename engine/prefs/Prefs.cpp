@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -11,23 +12,78 @@ Prefs::Prefs(std::string path, FileSystem& fs) : path_(std::move(path)), fs_(fs)
 
 void Prefs::Load() {
     values_.clear();
+    keysOutOfRange_.clear();
     dirty_ = false;
     if (InMemoryOnly()) {
         return;
     }
-    const std::optional<std::string> text = fs_.ReadFile(path_);
-    if (!text) {
-        if (fs_.Exists(path_)) {
-            Debug::LogError("Prefs: cannot read '" + path_ + "'; starting with an empty store");
+    const FsRead read = fs_.ReadFile(path_);
+    if (read.status == FsRead::Status::Missing) {
+        return;
+    }
+    if (read.status == FsRead::Status::Failed) {
+        // Replacing a file the store cannot read could destroy it, or whatever it is.
+        unusablePath_ = true;
+        Debug::LogError("Prefs: cannot read '" + path_ + "': " + read.error +
+                        "; the store starts empty and stays in memory for this run");
+        return;
+    }
+    PrefsParseResult parsed = ParsePrefsFile(read.contents);
+    if (parsed.error) {
+        const std::string report = "Prefs: damaged file '" + path_ + "', line " +
+                                   std::to_string(parsed.error->line) + ": " +
+                                   parsed.error->message;
+        if (const std::optional<std::string> copy = KeepDamagedCopy(report)) {
+            Debug::LogError(report + "; kept it as '" + *copy + "'; starting with an empty store");
         }
         return;
     }
-    PrefsParseResult parsed = ParsePrefsFile(*text);
-    if (parsed.error) {
-        SetAsideDamagedFile(*parsed.error);
-        return;
-    }
     values_ = std::move(parsed.entries);
+    if (parsed.Damaged()) {
+        Salvage(parsed);
+    }
+}
+
+// Each dropped line is a warning of its own; the summary says what was kept.
+void Prefs::Salvage(const PrefsParseResult& parsed) {
+    for (const PrefsParseError& line : parsed.dropped) {
+        Debug::LogWarning("Prefs: '" + path_ + "', line " + std::to_string(line.line) +
+                          " dropped: " + line.message);
+    }
+    const int unlisted = parsed.droppedLines - static_cast<int>(parsed.dropped.size());
+    if (unlisted > 0) {
+        Debug::LogWarning("Prefs: '" + path_ + "': " + std::to_string(unlisted) +
+                          " more lines dropped");
+    }
+    const std::string report = "Prefs: damaged file '" + path_ + "': kept " +
+                               std::to_string(values_.size()) + " entries, dropped " +
+                               std::to_string(parsed.droppedLines) + " lines";
+    if (const std::optional<std::string> copy = KeepDamagedCopy(report)) {
+        Debug::LogWarning(report + "; kept the damaged file as '" + *copy +
+                          "'; the salvaged store replaces it");
+    }
+}
+
+// The copy's path once the damaged file has one; the next flush then replaces the file instead
+// of finding the damage again. Without a copy the file stays as it is until a value changes.
+std::optional<std::string> Prefs::KeepDamagedCopy(const std::string& report) {
+    const std::string copyPath = FreeDamagedCopyPath();
+    if (FsResult copied = fs_.CopyFile(path_, copyPath); !copied.ok) {
+        Debug::LogError(report + "; could not keep a copy at '" + copyPath + "': " + copied.error +
+                        "; the file stays as it is until a value changes");
+        return std::nullopt;
+    }
+    MarkChanged();
+    return copyPath;
+}
+
+std::string Prefs::FreeDamagedCopyPath() const {
+    const std::string base = path_ + ".damaged";
+    std::string candidate = base;
+    for (int number = 1; fs_.Exists(candidate); ++number) {
+        candidate = base + "." + std::to_string(number);
+    }
+    return candidate;
 }
 
 template <typename T>
@@ -39,6 +95,22 @@ const T* Prefs::Find(std::string_view key) const {
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
     const int* value = Find<int>(key);
     return value ? *value : defaultValue;
+}
+
+int Prefs::GetIntInRange(std::string_view key, int min, int max, int defaultValue) const {
+    const int* value = Find<int>(key);
+    if (!value) {
+        return defaultValue;
+    }
+    if (*value >= min && *value <= max) {
+        return *value;
+    }
+    if (keysOutOfRange_.emplace(key).second) {
+        Debug::LogWarning("Prefs: '" + std::string(key) + "' holds " + std::to_string(*value) +
+                          ", outside " + std::to_string(min) + ".." + std::to_string(max) +
+                          "; reading " + std::to_string(defaultValue));
+    }
+    return defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
@@ -73,7 +145,12 @@ void Prefs::Store(std::string_view key, StoredPref value) {
     } else {
         return;
     }
+    MarkChanged();
+}
+
+void Prefs::MarkChanged() {
     dirty_ = true;
+    changedSinceFailure_ = true;
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -84,27 +161,51 @@ void Prefs::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
-        dirty_ = true;
+        MarkChanged();
     }
 }
 
 void Prefs::DeleteAll() {
     if (!values_.empty()) {
         values_.clear();
-        dirty_ = true;
+        MarkChanged();
     }
 }
 
 bool Prefs::Save() {
+    return Attempt(Clock::now());
+}
+
+bool Prefs::FlushIfDirty(Clock::time_point now) {
+    if (!dirty_) {
+        return true;
+    }
+    // A lasting fault (a full disk, a read-only folder) would otherwise cost a full write
+    // every frame.
+    if (!lastSaveError_.empty() && !changedSinceFailure_ && now < retryAt_) {
+        return false;
+    }
+    return Attempt(now);
+}
+
+bool Prefs::Attempt(Clock::time_point now) {
     if (InMemoryOnly()) {
         dirty_ = false;
         return true;
     }
+    changedSinceFailure_ = false;
     if (FsResult saved = WriteStore(); !saved.ok) {
+        retryDelay_ = std::clamp(retryDelay_ * 2, kFirstRetryDelay, kLongestRetryDelay);
+        retryAt_ = now + retryDelay_;
         ReportSaveFailure(saved.error);
         return false;
     }
+    if (!lastSaveError_.empty()) {
+        Debug::Log("Prefs: saved '" + path_ + "' again");
+    }
     lastSaveError_.clear();
+    reportedSaveErrors_.clear();
+    retryDelay_ = {};
     dirty_ = false;
     return true;
 }
@@ -119,41 +220,11 @@ FsResult Prefs::WriteStore() {
     return fs_.WriteFile(path_, WritePrefsFile(values_));
 }
 
-// A lasting fault, such as a full disk, fails the flush of every frame: say it once.
 void Prefs::ReportSaveFailure(const std::string& error) {
-    if (error == lastSaveError_) {
-        return;
-    }
     lastSaveError_ = error;
-    Debug::LogError("Prefs: cannot save '" + path_ + "': " + error);
-}
-
-bool Prefs::FlushIfDirty() {
-    return !dirty_ || Save();
-}
-
-void Prefs::SetAsideDamagedFile(const PrefsParseError& fault) {
-    const std::string damaged = "Prefs: damaged file '" + path_ + "', line " +
-                                std::to_string(fault.line) + ": " + fault.message;
-    const std::string copyPath = FreeDamagedCopyPath();
-    if (FsResult copied = fs_.CopyFile(path_, copyPath); !copied.ok) {
-        // Without a copy the damaged file stays as it is until the game changes a value.
-        Debug::LogError(damaged + "; could not keep a copy at '" + copyPath + "': " + copied.error +
-                        "; starting with an empty store");
-        return;
+    if (reportedSaveErrors_.insert(error).second) {
+        Debug::LogError("Prefs: cannot save '" + path_ + "': " + error);
     }
-    Debug::LogError(damaged + "; kept it as '" + copyPath + "'; starting with an empty store");
-    // The copy is safe, so the next flush replaces the damaged file instead of finding it again.
-    dirty_ = true;
-}
-
-std::string Prefs::FreeDamagedCopyPath() const {
-    const std::string base = path_ + ".damaged";
-    std::string candidate = base;
-    for (int number = 1; fs_.Exists(candidate); ++number) {
-        candidate = base + "." + std::to_string(number);
-    }
-    return candidate;
 }
 
 }  // namespace engine

@@ -1,8 +1,14 @@
 #pragma once
 // Integers, floats and strings by key, kept in one file and replaced atomically on save, so a
-// crash loses at most the changes since the last save and never damages the file. A damaged file
-// is reported, kept aside, and replaced by an empty store. Used from the main thread only.
+// crash loses at most the changes since the last save and never damages the file. A damaged
+// file is reported and kept aside; its well-formed lines are salvaged and saved back. A path
+// that is not a regular file (a FIFO, a device, a folder) or a file too large for a store is
+// reported and never touched: the store then lives in memory only. Used from the main thread
+// only.
 
+#include <chrono>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +19,12 @@ namespace engine {
 
 class Prefs {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    // The wait before the first retry of a failed save; it doubles with each failure.
+    static constexpr Clock::duration kFirstRetryDelay = std::chrono::seconds(1);
+    static constexpr Clock::duration kLongestRetryDelay = std::chrono::minutes(1);
+
     // An empty path keeps the store in memory only: nothing is read or written.
     explicit Prefs(std::string path, FileSystem& fs = FileSystem::Real());
     // One store per file: a copy would overwrite the other's saves.
@@ -27,6 +39,9 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // For counters and indexes: the integer under `key` when it lies in min..max; otherwise
+    // the default, with a warning the first time the key is read so.
+    int GetIntInRange(std::string_view key, int min, int max, int defaultValue = 0) const;
 
     // A setter replaces whatever the key held, of any type.
     void SetInt(std::string_view key, int value);
@@ -37,30 +52,45 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every value; on failure logs why, keeps the old file and stays dirty. The same
-    // failure again is not logged again until a save succeeds.
+    // Writes every value now; on failure logs why (each cause once until a save succeeds),
+    // keeps the old file and stays dirty.
     bool Save();
-    // Saves when something changed since the last successful save. False only if that save failed.
-    bool FlushIfDirty();
+    // Saves when something changed since the last successful save. After a failed save it
+    // tries again only once a value changes again or the retry delay has passed. True when
+    // nothing is left unsaved.
+    bool FlushIfDirty(Clock::time_point now = Clock::now());
     bool IsDirty() const { return dirty_; }
+    // Why the last save failed; empty when it worked or none was tried.
+    const std::string& LastSaveError() const { return lastSaveError_; }
 
     const std::string& Path() const { return path_; }
-    bool InMemoryOnly() const { return path_.empty(); }
+    // True for an empty path, and for a path that is not a file the store may use.
+    bool InMemoryOnly() const { return path_.empty() || unusablePath_; }
 
 private:
     template <typename T>
     const T* Find(std::string_view key) const;
     void Store(std::string_view key, StoredPref value);
+    void MarkChanged();
+    bool Attempt(Clock::time_point now);
     FsResult WriteStore();
     void ReportSaveFailure(const std::string& error);
-    void SetAsideDamagedFile(const PrefsParseError& fault);
+    void Salvage(const PrefsParseResult& parsed);
+    std::optional<std::string> KeepDamagedCopy(const std::string& report);
     std::string FreeDamagedCopyPath() const;
 
     std::string path_;
     FileSystem& fs_;
     PrefsEntries values_;
+    bool unusablePath_ = false;
     bool dirty_ = false;
+    // Back-off of failed saves.
+    bool changedSinceFailure_ = false;
+    Clock::duration retryDelay_{};
+    Clock::time_point retryAt_{};
     std::string lastSaveError_;
+    std::set<std::string, std::less<>> reportedSaveErrors_;
+    mutable std::set<std::string, std::less<>> keysOutOfRange_;  // warned about once
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 // `-inf`, `nan`, `-nan`) or `s` (string). Keys and strings are byte strings written with the
 // escapes `\\`, `\n`, `\=` and `\xHH`, which the writer uses for the backslash, newline, `=`,
 // and every other control byte; all other bytes, UTF-8 included, are written as they are.
-// Keys are unique. Anything else is an error, so a damaged file is never half-read.
+// Keys are unique. Any other line is damage: the parser reports it and reads on, so one bad
+// line costs only that entry; a file without the header is not read at all.
 
 #include "engine/prefs/PrefsFile.h"
 
@@ -207,7 +208,9 @@ std::optional<std::string> CheckHeader(std::string_view line) {
 }
 
 PrefsParseResult Failed(int line, std::string message) {
-    return {{}, PrefsParseError{line, std::move(message)}};
+    PrefsParseResult result;
+    result.error = PrefsParseError{line, std::move(message)};
+    return result;
 }
 
 }  // namespace
@@ -233,31 +236,42 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
         return Failed(1, "file is empty");
     }
     PrefsParseResult result;
+    const auto drop = [&result](int line, std::string message) {
+        if (result.dropped.size() < PrefsParseResult::kMaxListedDrops) {
+            result.dropped.push_back({line, std::move(message)});
+        }
+        ++result.droppedLines;
+    };
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
         const size_t end = text.find('\n');
-        if (end == std::string_view::npos) {
-            return Failed(lineNumber, "line does not end with a newline (file cut short?)");
-        }
+        const bool cutShort = end == std::string_view::npos;
         const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+        text.remove_prefix(cutShort ? text.size() : end + 1);
         if (lineNumber == 1) {
+            if (cutShort) {
+                return Failed(lineNumber, "line does not end with a newline (file cut short?)");
+            }
             if (std::optional<std::string> fault = CheckHeader(line)) {
                 return Failed(lineNumber, std::move(*fault));
             }
             continue;
         }
+        if (cutShort) {
+            drop(lineNumber, "line does not end with a newline (file cut short?)");
+            break;
+        }
         std::string key;
         StoredPref value;
         std::string error;
         if (!LineParser(line).Parse(key, value, error)) {
-            return Failed(lineNumber, std::move(error));
+            drop(lineNumber, std::move(error));
+        } else if (result.entries.contains(key)) {
+            drop(lineNumber, "duplicate key " + Quote(key));
+        } else {
+            result.entries.emplace(std::move(key), std::move(value));
         }
-        if (result.entries.contains(key)) {
-            return Failed(lineNumber, "duplicate key " + Quote(key));
-        }
-        result.entries.emplace(std::move(key), std::move(value));
     }
     return result;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The text form of the preference store: a parser that names the line of any fault, and a writer
-// whose output the parser reads back to the same values. The format is described in PrefsFile.cpp.
+// The text form of the preference store: a parser that names the line of any fault and keeps
+// every well-formed line, and a writer whose output the parser reads back to the same values. The
+// format is described in PrefsFile.cpp.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +26,16 @@ struct PrefsParseError {
 };
 
 struct PrefsParseResult {
-    PrefsEntries entries;  // empty when there is an error
+    // Every well-formed entry, from a damaged file too (of a duplicate key, the first).
+    PrefsEntries entries;
+    // The file as a whole is not a store (no header, another version): `entries` is empty.
     std::optional<PrefsParseError> error;
+    // Lines that were not read, in file order: the first kMaxListedDrops of them.
+    std::vector<PrefsParseError> dropped;
+    int droppedLines = 0;  // all of them
+
+    static constexpr size_t kMaxListedDrops = 10;
+    bool Damaged() const { return error || droppedLines > 0; }
 };
 
 PrefsParseResult ParsePrefsFile(std::string_view text);

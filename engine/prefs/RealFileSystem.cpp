@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -34,8 +36,33 @@ FsResult WriteAll(int fd, std::string_view bytes) {
     return FsResult::Success();
 }
 
-std::optional<std::string> ReadAll(int fd) {
-    std::string contents;
+FsRead ReadFailure(std::string error) {
+    return {FsRead::Status::Failed, {}, std::move(error)};
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO";
+    }
+    if (S_ISCHR(mode)) {
+        return "a character device";
+    }
+    if (S_ISBLK(mode)) {
+        return "a block device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "another kind of file";
+}
+
+// Reads at most one byte past the cap, so a file that grows while it is read still fails.
+FsRead ReadCapped(int fd, size_t expectedSize) {
+    FsRead result{FsRead::Status::Read, {}, {}};
+    result.contents.reserve(expectedSize);
     char buffer[16 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -43,12 +70,16 @@ std::optional<std::string> ReadAll(int fd) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return ReadFailure(std::generic_category().message(errno));
         }
         if (got == 0) {
-            return contents;
+            return result;
         }
-        contents.append(buffer, static_cast<size_t>(got));
+        result.contents.append(buffer, static_cast<size_t>(got));
+        if (result.contents.size() > FileSystem::kMaxReadBytes) {
+            return ReadFailure("grew past " + std::to_string(FileSystem::kMaxReadBytes) +
+                               " bytes while being read");
+        }
     }
 }
 
@@ -74,14 +105,30 @@ FsResult SyncFolder(const std::string& folder) {
 
 class RealFileSystem final : public FileSystem {
 public:
-    std::optional<std::string> ReadFile(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer; it changes nothing for a
+    // regular file.
+    FsRead ReadFile(const std::string& path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
-            return std::nullopt;
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return {};
+            }
+            return ReadFailure(std::generic_category().message(errno));
         }
-        std::optional<std::string> contents = ReadAll(fd);
+        struct stat info {};
+        FsRead result;
+        if (::fstat(fd, &info) != 0) {
+            result = ReadFailure(std::generic_category().message(errno));
+        } else if (!S_ISREG(info.st_mode)) {
+            result = ReadFailure(std::string("not a regular file but ") + KindOf(info.st_mode));
+        } else if (static_cast<uintmax_t>(info.st_size) > kMaxReadBytes) {
+            result = ReadFailure("too large for a store (" + std::to_string(info.st_size) +
+                                 " bytes, at most " + std::to_string(kMaxReadBytes) + ")");
+        } else {
+            result = ReadCapped(fd, static_cast<size_t>(info.st_size));
+        }
         ::close(fd);
-        return contents;
+        return result;
     }
 
     bool Exists(const std::string& path) override {
@@ -96,15 +143,16 @@ public:
     }
 
     FsResult CopyFile(const std::string& from, const std::string& to) override {
-        const std::optional<std::string> contents = ReadFile(from);
-        if (!contents) {
-            return FsResult::Failure("cannot read '" + from + "'");
+        const FsRead read = ReadFile(from);
+        if (read.status != FsRead::Status::Read) {
+            return FsResult::Failure("cannot read '" + from + "'" +
+                                     (read.error.empty() ? "" : ": " + read.error));
         }
         const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
         if (fd < 0) {
             return ErrnoFailure();
         }
-        FsResult result = WriteAll(fd, *contents);
+        FsResult result = WriteAll(fd, read.contents);
         if (result.ok && ::fsync(fd) != 0) {
             result = ErrnoFailure();
         }

@@ -15,8 +15,9 @@ public:
     FsStep failing = FsStep::None;
     int opens = 0;
 
-    std::optional<std::string> ReadFile(const std::string& path) override {
-        return failing == FsStep::Read ? std::nullopt : real_.ReadFile(path);
+    FsRead ReadFile(const std::string& path) override {
+        return failing == FsStep::Read ? FsRead{FsRead::Status::Failed, {}, "injected failure"}
+                                       : real_.ReadFile(path);
     }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
     FsResult CreateDirectories(const std::string& path) override {

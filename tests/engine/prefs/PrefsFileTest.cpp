@@ -73,9 +73,9 @@ struct DamageCase {
     std::string message;
 };
 
-class PrefsFileDamageTest : public ::testing::TestWithParam<DamageCase> {};
+class PrefsFileNotAStoreTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(PrefsFileDamageTest, ReportsTheLineAndTheFault) {
+TEST_P(PrefsFileNotAStoreTest, ReportsTheLineAndReadsNothing) {
     const DamageCase& c = GetParam();
     const PrefsParseResult parsed = ParsePrefsFile(c.text);
     ASSERT_TRUE(parsed.error);
@@ -86,28 +86,77 @@ TEST_P(PrefsFileDamageTest, ReportsTheLineAndTheFault) {
 
 const std::string kHeader = "facesculpt-prefs 1\n";
 
+INSTANTIATE_TEST_SUITE_P(Headers, PrefsFileNotAStoreTest,
+                         ::testing::Values(DamageCase{"Empty", "", 1, "empty"},
+                                           DamageCase{
+                                               "OtherFile", "hello\ni a=1\n", 1,
+                                               "not a preferences file: first line is 'hello'"},
+                                           DamageCase{"NewerVersion", "facesculpt-prefs 2\ni a=1\n",
+                                                      1, "unsupported version '2'"},
+                                           DamageCase{"HeaderCutShort", "facesculpt-pr", 1,
+                                                      "does not end with a newline"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bad line between two good ones: it is dropped, named, and the others are kept.
+class PrefsFileDamagedLineTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(PrefsFileDamagedLineTest, DropsOnlyThatLine) {
+    const DamageCase& c = GetParam();
+    const PrefsParseResult parsed =
+        ParsePrefsFile(kHeader + "i before=1\n" + c.text + "s after=2\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.droppedLines, 1);
+    ASSERT_EQ(parsed.dropped.size(), 1u);
+    EXPECT_EQ(parsed.dropped[0].line, 3);
+    EXPECT_NE(parsed.dropped[0].message.find(c.message), std::string::npos)
+        << parsed.dropped[0].message;
+    EXPECT_EQ(std::get<int>(parsed.entries.at("before")), 1);
+    EXPECT_EQ(std::get<std::string>(parsed.entries.at("after")), "2");
+    EXPECT_EQ(parsed.entries.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Faults, PrefsFileDamageTest,
-    ::testing::Values(
-        DamageCase{"Empty", "", 1, "empty"},
-        DamageCase{"OtherFile", "hello\n", 1, "not a preferences file: first line is 'hello'"},
-        DamageCase{"NewerVersion", "facesculpt-prefs 2\n", 1, "unsupported version '2'"},
-        DamageCase{"CutShort", kHeader + "i a=1\ni b=2", 3, "does not end with a newline"},
-        DamageCase{"UnknownType", kHeader + "x a=1\n", 2, "expected '<i|f|s> <key>=<value>'"},
-        DamageCase{"BlankLine", kHeader + "\n", 2, "expected"},
-        DamageCase{"NoEquals", kHeader + "i a\\=1\n", 2, "missing '=' after key 'a\\=1'"},
-        DamageCase{"UnknownEscape", kHeader + "s a=\\q\n", 2, "bad escape '\\\\q'"},
-        DamageCase{"ShortHexEscape", kHeader + "s a=\\x4\n", 2, "bad escape"},
-        DamageCase{"NonHexEscape", kHeader + "s a=\\xg0\n", 2, "bad escape"},
-        DamageCase{"TrailingBackslash", kHeader + "s a=b\\\n", 2, "backslash at end of line"},
-        DamageCase{"IntTooBig", kHeader + "i a=2147483648\n", 2, "integer out of range"},
-        DamageCase{"IntGarbage", kHeader + "i a=12x\n", 2, "not an integer: '12x'"},
-        DamageCase{"IntEmpty", kHeader + "i a=\n", 2, "not an integer"},
-        DamageCase{"FloatTooBig", kHeader + "f a=1e39\n", 2, "float out of range"},
-        DamageCase{"FloatGarbage", kHeader + "f a=1.5 \n", 2, "not a float"},
-        DamageCase{"DuplicateKey", kHeader + "i a=1\ns a=x\n", 3, "duplicate key 'a'"},
-        DamageCase{"CarriageReturnLineEnds", kHeader + "i a=1\r\n", 2, "not an integer"}),
+    Lines, PrefsFileDamagedLineTest,
+    ::testing::Values(DamageCase{"UnknownType", "x a=1\n", 3, "expected '<i|f|s> <key>=<value>'"},
+                      DamageCase{"BlankLine", "\n", 3, "expected"},
+                      DamageCase{"NoEquals", "i a\\=1\n", 3, "missing '=' after key 'a\\=1'"},
+                      DamageCase{"UnknownEscape", "s a=\\q\n", 3, "bad escape '\\\\q'"},
+                      DamageCase{"ShortHexEscape", "s a=\\x4\n", 3, "bad escape"},
+                      DamageCase{"NonHexEscape", "s a=\\xg0\n", 3, "bad escape"},
+                      DamageCase{"TrailingBackslash", "s a=b\\\n", 3, "backslash at end of line"},
+                      DamageCase{"IntPastTheRange", "i a=2147483648\n", 3, "integer out of range"},
+                      DamageCase{"IntFarPastTheRange", "i a=-99999999999999999999\n", 3,
+                                 "integer out of range"},
+                      DamageCase{"IntGarbage", "i Level=abc\n", 3, "not an integer: 'abc'"},
+                      DamageCase{"IntEmpty", "i a=\n", 3, "not an integer"},
+                      DamageCase{"FloatTooBig", "f a=1e39\n", 3, "float out of range"},
+                      DamageCase{"FloatGarbage", "f a=1.5 \n", 3, "not a float"},
+                      DamageCase{"DuplicateKey", "s before=x\n", 3, "duplicate key 'before'"},
+                      DamageCase{"CarriageReturnLineEnds", "i a=1\r\n", 3, "not an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsFileTest, ALastLineCutShortIsDropped) {
+    const PrefsParseResult parsed = ParsePrefsFile(kHeader + "i a=1\ni b=2");
+    ASSERT_FALSE(parsed.error);
+    ASSERT_EQ(parsed.droppedLines, 1);
+    EXPECT_EQ(parsed.dropped[0].line, 3);
+    EXPECT_NE(parsed.dropped[0].message.find("does not end with a newline"), std::string::npos);
+    EXPECT_EQ(std::get<int>(parsed.entries.at("a")), 1);
+    EXPECT_FALSE(parsed.entries.contains("b"));
+}
+
+TEST(PrefsFileTest, ListsTheFirstDroppedLinesAndCountsAll) {
+    std::string text = kHeader;
+    for (int i = 0; i < 1000; ++i) {
+        text += "garbage\n";
+    }
+    text += "i kept=7\n";
+    const PrefsParseResult parsed = ParsePrefsFile(text);
+    EXPECT_EQ(parsed.droppedLines, 1000);
+    ASSERT_EQ(parsed.dropped.size(), PrefsParseResult::kMaxListedDrops);
+    EXPECT_EQ(parsed.dropped.back().line, 1 + static_cast<int>(PrefsParseResult::kMaxListedDrops));
+    EXPECT_EQ(std::get<int>(parsed.entries.at("kept")), 7);
+}
 
 }  // namespace
 }  // namespace engine

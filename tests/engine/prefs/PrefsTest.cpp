@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "FaultyFileSystem.h"
 #include "tests/support/LogCapture.h"
@@ -95,38 +99,146 @@ TEST(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
     EXPECT_TRUE(log.entries.empty());
 }
 
-TEST(PrefsTest, UnreadableFileIsReportedAndTheStoreStartsEmpty) {
+TEST(PrefsTest, UnreadableFileIsReportedAndNeverOverwritten) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    WriteBytes(path, "facesculpt-prefs 1\ni a=1\n");
+    const std::string contents = "facesculpt-prefs 1\ni a=1\n";
+    WriteBytes(path, contents);
     FaultyFileSystem fs;
     fs.failing = FsStep::Read;
     LogCapture log;
-    const Prefs prefs = Loaded(path, fs);
+    Prefs prefs = Loaded(path, fs);
     EXPECT_FALSE(prefs.HasKey("a"));
-    EXPECT_TRUE(log.Contains(LogType::Error, "cannot read '" + path + "'"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "cannot read '" + path + "': injected failure"));
+    EXPECT_TRUE(prefs.InMemoryOnly());
+    prefs.SetInt("a", 2);
+    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_EQ(ReadBytes(path), contents);
 }
 
-TEST(PrefsTest, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
+// What sits at the store's path when it is not a store: each is an error naming it, an empty
+// store in memory, and left as it is.
+struct NotAStorePath {
+    const char* name;
+    std::function<std::string(const TempDir&)> make;  // returns the path
+    std::string reported;
+};
+
+class PrefsNotAStorePathTest : public ::testing::TestWithParam<NotAStorePath> {};
+
+TEST_P(PrefsNotAStorePathTest, IsAClearErrorAndAnEmptyStoreInMemory) {
+    TempDir dir;
+    const std::string path = GetParam().make(dir);
+    LogCapture log;
+    Prefs prefs = Loaded(path);  // a FIFO must not block here, a device must not read forever
+    EXPECT_TRUE(log.Contains(LogType::Error, "cannot read '" + path + "'"));
+    EXPECT_TRUE(log.Contains(LogType::Error, GetParam().reported));
+    EXPECT_TRUE(prefs.InMemoryOnly());
+    prefs.SetInt("Level", 3);
+    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_EQ(prefs.GetInt("Level"), 3);
+    EXPECT_FALSE(std::filesystem::exists(FileSystem::TemporaryPathFor(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PrefsNotAStorePathTest,
+    ::testing::Values(NotAStorePath{"Fifo",
+                                    [](const TempDir& dir) {
+                                        const std::string path = dir.File("prefs");
+                                        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                        return path;
+                                    },
+                                    "not a regular file but a FIFO"},
+                      NotAStorePath{"CharacterDevice",
+                                    [](const TempDir&) { return std::string("/dev/zero"); },
+                                    "not a regular file but a character device"},
+                      NotAStorePath{"Folder",
+                                    [](const TempDir& dir) {
+                                        std::filesystem::create_directory(dir.File("prefs"));
+                                        return dir.File("prefs");
+                                    },
+                                    "not a regular file but a folder"},
+                      NotAStorePath{"TooLarge",
+                                    [](const TempDir& dir) {
+                                        WriteBytes(dir.File("prefs"),
+                                                   std::string(FileSystem::kMaxReadBytes + 1, 'x'));
+                                        return dir.File("prefs");
+                                    },
+                                    "too large for a store (1048577 bytes, at most 1048576)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    const std::string damaged = "facesculpt-prefs 1\ni coins=12\ni level=oops\n";
+    const std::string start = "facesculpt-prefs 1\ns big=";
+    WriteBytes(path, start + std::string(FileSystem::kMaxReadBytes - start.size() - 1, 'x') + "\n");
+    LogCapture log;
+    const Prefs prefs = Loaded(path);
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(prefs.GetString("big").size(), FileSystem::kMaxReadBytes - start.size() - 1);
+}
+
+TEST(PrefsTest, DamagedFileIsKeptAsideAndItsGoodLinesAreSalvaged) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    const std::string damaged =
+        "facesculpt-prefs 1\ni CoinsCount=12\ni Level=abc\ni CurrentLevel=99999999999\n"
+        "s name=x\n";
     WriteBytes(path, damaged);
     {
         LogCapture log;
         Prefs prefs = Loaded(path);
-        EXPECT_FALSE(prefs.HasKey("coins"));
-        ASSERT_EQ(log.Count(LogType::Error), 1);
-        EXPECT_TRUE(log.Contains(LogType::Error, "damaged file '" + path + "', line 3"));
-        EXPECT_TRUE(log.Contains(LogType::Error, "not an integer: 'oops'"));
-        EXPECT_TRUE(log.Contains(LogType::Error, path + ".damaged"));
+        EXPECT_EQ(prefs.GetInt("CoinsCount"), 12);
+        EXPECT_EQ(prefs.GetString("name"), "x");
+        EXPECT_FALSE(prefs.HasKey("Level"));
+        EXPECT_FALSE(prefs.HasKey("CurrentLevel"));
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_TRUE(log.Contains(LogType::Warning,
+                                 "'" + path + "', line 3 dropped: not an integer: 'abc'"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "line 4 dropped: integer out of range"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "kept 2 entries, dropped 2 lines"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "'" + path + ".damaged'"));
         EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
-        // The next flush replaces the damaged file, so the damage is reported once.
+        // The salvaged store replaces the damaged file, so the damage is reported once.
         EXPECT_TRUE(prefs.FlushIfDirty());
     }
     LogCapture log;
-    Loaded(path);
+    const Prefs reopened = Loaded(path);
     EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(reopened.GetInt("CoinsCount"), 12);
+    EXPECT_EQ(reopened.GetString("name"), "x");
+}
+
+TEST(PrefsTest, AFileThatIsNoStoreIsKeptAsideAndReplacedByAnEmptyStore) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    WriteBytes(path, "some other program's file\ni a=1\n");
+    LogCapture log;
+    Prefs prefs = Loaded(path);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    ASSERT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "damaged file '" + path + "', line 1"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "kept it as '" + path + ".damaged'"));
+    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_EQ(ReadBytes(path), "facesculpt-prefs 1\n");
+}
+
+TEST(PrefsTest, ACounterOutOfItsRangeReadsAsTheDefaultWithOneWarning) {
+    Prefs prefs("");
+    prefs.SetInt("Level", -3);
+    prefs.SetInt("Coins", 40);
+    prefs.SetString("Text", "-3");
+    LogCapture log;
+    EXPECT_EQ(prefs.GetIntInRange("Level", 0, 1000), 0);
+    EXPECT_EQ(prefs.GetIntInRange("Level", 0, 1000, 5), 5);
+    EXPECT_EQ(prefs.GetIntInRange("Coins", 0, 40), 40);
+    EXPECT_EQ(prefs.GetIntInRange("Coins", 41, 50, 41), 41);
+    EXPECT_EQ(prefs.GetIntInRange("Text", 0, 10, 2), 2);
+    EXPECT_EQ(prefs.GetIntInRange("Missing", 0, 10, 2), 2);
+    EXPECT_EQ(log.Count(LogType::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'Level' holds -3, outside 0..1000; reading 0"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'Coins' holds 40, outside 41..50; reading 41"));
+    EXPECT_EQ(prefs.GetInt("Level"), -3);  // the stored value stays until it is written
 }
 
 TEST(PrefsTest, DamagedCopyTakesTheFirstFreeNumber) {
@@ -212,8 +324,10 @@ TEST_P(PrefsSaveFailureTest, KeepsTheOldFileAndTheChangesUntilASaveWorks) {
     EXPECT_FALSE(std::filesystem::exists(FileSystem::TemporaryPathFor(path)));
 
     fs.failing = FsStep::None;
-    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_FALSE(prefs.FlushIfDirty()) << "waits for the retry delay";
+    EXPECT_TRUE(prefs.FlushIfDirty(Prefs::Clock::now() + Prefs::kFirstRetryDelay));
     EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_TRUE(prefs.LastSaveError().empty());
     EXPECT_EQ(Loaded(path).GetInt("coins"), 2);
 }
 
@@ -226,6 +340,66 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"Close", FsStep::Close, "could not close"},
                       SaveFailure{"Rename", FsStep::Rename, "could not rename"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefsTest, AFailedSaveIsRetriedAfterAChangeOrAfterADoublingDelay) {
+    using std::chrono::seconds;
+    TempDir dir;
+    FaultyFileSystem fs;
+    Prefs prefs = Loaded(dir.File("prefs"), fs);
+    fs.failing = FsStep::Open;
+    const Prefs::Clock::time_point start{};
+    const auto attemptsAt = [&](Prefs::Clock::duration since) {
+        const int before = fs.opens;
+        prefs.FlushIfDirty(start + since);
+        return fs.opens - before;
+    };
+    LogCapture log;
+    prefs.SetInt("Level", 1);
+    EXPECT_EQ(attemptsAt(seconds(0)), 1);
+    EXPECT_EQ(attemptsAt(std::chrono::milliseconds(999)), 0);
+    EXPECT_EQ(attemptsAt(seconds(1)), 1);  // then 2 s
+    EXPECT_EQ(attemptsAt(seconds(2)), 0);
+    EXPECT_EQ(attemptsAt(seconds(3)), 1);  // then 4 s
+    prefs.SetInt("Level", 2);              // a new value is tried at once
+    EXPECT_EQ(attemptsAt(seconds(3)), 1);  // then 8 s
+    EXPECT_EQ(attemptsAt(seconds(10)), 0);
+    EXPECT_EQ(attemptsAt(seconds(11)), 1);
+    // The delay stops growing at a minute.
+    Prefs::Clock::duration at = seconds(11);
+    for (int failure = 0; failure < 10; ++failure) {
+        at += Prefs::kLongestRetryDelay;
+        EXPECT_EQ(attemptsAt(at), 1) << "failure " << failure;
+    }
+    EXPECT_EQ(attemptsAt(at + Prefs::kLongestRetryDelay - seconds(1)), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 1) << "one cause, one line";
+    EXPECT_NE(prefs.LastSaveError().find("injected failure"), std::string::npos);
+
+    // Once a save works the delay starts again from a second.
+    fs.failing = FsStep::None;
+    at += Prefs::kLongestRetryDelay;
+    EXPECT_EQ(attemptsAt(at), 1);
+    EXPECT_FALSE(prefs.IsDirty());
+    fs.failing = FsStep::Rename;
+    prefs.SetInt("Level", 3);
+    EXPECT_EQ(attemptsAt(at), 1);
+    EXPECT_EQ(attemptsAt(at + seconds(1)), 1);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+}
+
+TEST(PrefsTest, EachCauseOfFailedSavesIsLoggedOnce) {
+    TempDir dir;
+    FaultyFileSystem fs;
+    Prefs prefs = Loaded(dir.File("prefs"), fs);
+    LogCapture log;
+    for (int value = 0; value < 6; ++value) {
+        fs.failing = value % 2 == 0 ? FsStep::Write : FsStep::Flush;
+        prefs.SetInt("Level", value);
+        EXPECT_FALSE(prefs.Save());
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_TRUE(log.Contains(LogType::Error, "could not write"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "could not flush"));
+}
 
 }  // namespace
 }  // namespace engine
