@@ -13,15 +13,19 @@ build: deps
 test: build
 	@ctest --preset release -j $(JOBS)
 
-# A window when there is a display; otherwise a headless run that leaves a screenshot.
+# A window when there is a display; otherwise (none, or one that does not answer) a headless
+# run that leaves a screenshot.
 play: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		build/release/bin/facesculpt; \
+	@status=3; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		build/release/bin/facesculpt --window; status=$$?; \
 	else \
-		echo "play: no display: the built-in player plays one level headless"; \
-		build/release/bin/facesculpt --headless --autoplay --levels 1 --prefs build/play.prefs \
-			--screenshot build/play.png && echo "play: the last frame is in build/play.png"; \
-	fi
+		echo "play: no display"; \
+	fi; \
+	if [ $$status -ne 3 ]; then exit $$status; fi; \
+	echo "play: the built-in player plays one level headless"; \
+	build/release/bin/facesculpt --headless --autoplay --levels 1 --prefs build/play.prefs \
+		--screenshot build/play.png && echo "play: the last frame is in build/play.png"
 
 # The asan test preset keeps Mesa's software renderer on one thread (LP_NUM_THREADS=0): with
 # its worker threads alive at exit, LeakSanitizer's final check can crash on a 2-core machine.

@@ -27,13 +27,17 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: facesculpt [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
-           "                  [--screenshot-frame K] [--prefs FILE] [--seed S] [--assets DIR]\n"
-           "                  [--autoplay [--levels N]]\n"
+    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
+           "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
+           "                  [--seed S] [--assets DIR] [--autoplay [--levels N]]\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
+           "  --window             a window or nothing: when none opens, say why and exit\n"
+           "                       with code 3 instead of running headless\n"
            "  --frames N           stop after N frames\n"
-           "  --size WxH           window or screen size in pixels (default 720x1280)\n"
+           "  --size WxH           window or screen size in pixels (default: headless\n"
+           "                       720x1280; a window the largest 9:16 that fits 90 % of\n"
+           "                       the display's height, at most 720x1280)\n"
            "  --screenshot FILE    write the last frame of the run to FILE as a PNG\n"
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
@@ -60,6 +64,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--window") {
+            line.windowOnly = true;
         } else if (arg == "--autoplay") {
             line.autoplay = true;
         } else if (arg == "--levels") {
@@ -89,6 +95,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                             ", got '" + *v + "'";
                 return std::nullopt;
             }
+            line.sizeGiven = true;
         } else if (arg == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v || v->empty()) {
@@ -130,6 +137,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (line.headless && line.windowOnly) {
+        error = "--headless and --window exclude each other";
+        return std::nullopt;
     }
     if (levelsGiven && !line.autoplay) {
         error = "--levels needs --autoplay";

@@ -8,6 +8,9 @@
 
 namespace app {
 
+// The exit code of a --window run when no window opens.
+constexpr int kNoWindowExitCode = 3;
+
 struct CommandLine {
     bool headless = false;
     std::optional<int64_t> frames;  // stop after this many frames
@@ -16,11 +19,13 @@ struct CommandLine {
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
+    bool sizeGiven = false;                  // by --size; else a window fits itself to the display
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
-    bool autoplay = false;  // the built-in player plays
-    int levels = 1;         // levels the built-in player plays before the run ends
+    bool windowOnly = false;  // no headless run when no window opens: exit kNoWindowExitCode
+    bool autoplay = false;    // the built-in player plays
+    int levels = 1;           // levels the built-in player plays before the run ends
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -1,5 +1,8 @@
 #include "app/FrameOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,12 +18,39 @@
 #include "engine/ui/gl/UiRenderer.h"
 
 namespace app {
+namespace {
+
+// Passes the null backend keeps when it stands in for GL: a host reads none of them.
+constexpr size_t kHostKeptPasses = 16;
+
+std::string ScreenshotError(const std::string& path, int error) {
+    return "Screenshot '" + path + "' cannot be written: " + std::strerror(error);
+}
+
+}  // namespace
+
+bool FrameOutput::CanWriteScreenshot(const std::string& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool created = fd >= 0;
+    if (!created && errno == EEXIST) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        error = ScreenshotError(path, errno);
+        return false;
+    }
+    ::close(fd);
+    if (created) {
+        ::unlink(path.c_str());
+    }
+    return true;
+}
 
 FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
                          const std::filesystem::path& resourcesRoot, ScreenshotRequest screenshot)
     : surface_(std::move(surface)), screenshot_(std::move(screenshot)) {
     if (!surface_) {
-        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>(kHostKeptPasses);
         return;
     }
     try {
@@ -31,7 +61,7 @@ FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
                                   "); nothing is drawn");
         ui_.reset();
         gl_ = nullptr;
-        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>(kHostKeptPasses);
     }
 }
 
@@ -106,8 +136,7 @@ bool FrameOutput::WriteScreenshot() {
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     file.close();
     if (!file) {
-        engine::Debug::LogError("Screenshot '" + screenshot_.path +
-                                "' is not written: " + std::strerror(errno));
+        engine::Debug::LogError(ScreenshotError(screenshot_.path, errno));
         return false;
     }
     std::cerr << "facesculpt: wrote screenshot " << screenshot_.path << " (" << width << "x"

@@ -37,6 +37,11 @@ public:
     FrameOutput(const FrameOutput&) = delete;
     FrameOutput& operator=(const FrameOutput&) = delete;
 
+    // Whether a screenshot can be written to `path` (its folder exists and takes a new file),
+    // tried before the first frame; otherwise false with `error` saying why, in the words a
+    // failed write would use. Leaves no file behind that was not there.
+    static bool CanWriteScreenshot(const std::string& path, std::string& error);
+
     bool HasGl() const { return gl_ != nullptr; }
     engine::SdlGlSurface* Surface() const { return surface_.get(); }
 

@@ -1,9 +1,10 @@
 #include "app/HeadlessHost.h"
 
-#include <iostream>
 #include <limits>
 
 #include "app/FrameOutput.h"
+#include "app/QuitSignals.h"
+#include "app/RunEnd.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 
@@ -35,7 +36,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
     const int64_t frames =
         line.frames.value_or(beforeFrame ? std::numeric_limits<int64_t>::max() : kDefaultFrames);
     int64_t ran = 0;
-    while (ran < frames) {
+    while (ran < frames && QuitSignal() == 0) {
         if (beforeFrame && !beforeFrame()) {
             break;
         }
@@ -44,9 +45,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
         ++ran;
         output.FrameDone(ran);
     }
-    world.SetRenderCallback({});
-    std::cerr << "facesculpt: ran " << ran << " frames\n";
-    return output.Finish(ran) ? 0 : 1;
+    return EndRun(world, output, ran);
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 // The headless host: draws offscreen (SDL's offscreen video driver; no display needed) at a
-// fixed 1/60 s step for --frames frames (600 by default), as fast as the CPU allows. Without
-// GL it warns and runs on the null backend, so a run never depends on a GPU. Returns the exit
-// code; `world` must outlive the call.
+// fixed 1/60 s step for --frames frames (600 by default), as fast as the CPU allows, until a
+// quit signal arrives. Without GL it warns and runs on the null backend, so a run never depends
+// on a GPU. Returns the exit code (see RunEnd.h); `world` must outlive the call.
 
 #include <functional>
 

@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <iostream>
 
+#include "app/DisplayServer.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
+#include "app/QuitSignals.h"
+#include "app/RunEnd.h"
+#include "app/SaveFailureBanner.h"
 #include "app/SdlInput.h"
+#include "app/WindowSize.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 
@@ -17,15 +21,40 @@ namespace {
 // A frame longer than this (a breakpoint, a dragged window) steps as this long.
 constexpr float kLongestStep = 0.1f;
 
-}  // namespace
-
-int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
-    std::string error;
+// The surface of a visible window, or nullptr with `error` saying why there is none.
+std::unique_ptr<engine::SdlGlSurface> OpenWindow(const CommandLine& line, std::string& error) {
+    if (!SelectDisplayServer(error)) {
+        return nullptr;
+    }
     engine::GlSurfaceOptions options;
     options.width = line.width;
     options.height = line.height;
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {
+        error = "cannot open a window on " + NamedDisplay() + ": " + error;
+        return nullptr;
+    }
+    SDL_Rect usable{};
+    SDL_Window* window = surface->Window();
+    if (!line.sizeGiven &&
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+        const WindowSize size = DefaultWindowSize(usable.w, usable.h);
+        SDL_SetWindowSize(window, size.width, size.height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    return surface;
+}
+
+}  // namespace
+
+int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
+    std::string error;
+    auto surface = OpenWindow(line, error);
+    if (!surface) {
+        if (line.windowOnly) {
+            engine::Debug::LogError("No window (" + error + ")");
+            return kNoWindowExitCode;
+        }
         engine::Debug::LogWarning("No window (" + error + "): the run goes on headless");
         return RunHeadlessHost(world, line, beforeFrame);
     }
@@ -34,12 +63,13 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
                        {line.screenshotPath, line.screenshotFrame});
     input.SyncScreen(world.GetInput());
     world.SetRenderCallback([&output] { output.Render(); });
+    SaveFailureBanner banner;
 
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     int64_t frames = 0;
     bool running = true;
-    while (running && (!line.frames || frames < *line.frames)) {
+    while (running && QuitSignal() == 0 && (!line.frames || frames < *line.frames)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             running = input.Handle(event, world.GetInput()) && running;
@@ -54,10 +84,9 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         ++frames;
         output.FrameDone(frames);
         output.Present();
+        banner.Update(world);
     }
-    world.SetRenderCallback({});
-    std::cerr << "facesculpt: ran " << frames << " frames\n";
-    return output.Finish(frames) ? 0 : 1;
+    return EndRun(world, output, frames);
 }
 
 }  // namespace app

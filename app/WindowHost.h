@@ -1,9 +1,11 @@
 #pragma once
-// The window host: a resizable window (the command line's size, portrait 720x1280 by
-// default) with vsync; mouse, touch and keys go into the engine's Input; the world steps with
-// the real frame time until the window closes, Escape is pressed or --frames is reached.
-// Without a display it warns and runs the headless host instead. Returns the exit code;
-// `world` must outlive the call.
+// The window host: a resizable window (the command line's size, else the largest portrait 9:16
+// that fits the display, at most 720x1280) with vsync; mouse, touch and keys go into the
+// engine's Input; the world steps with the real frame time until the window closes, Escape is
+// pressed, a quit signal arrives or --frames is reached. When a save of the preference store
+// fails, a banner says so once. When no window opens (no display, or one that does not answer)
+// it says why and runs the headless host instead, or with --window returns kNoWindowExitCode.
+// Returns the exit code (see RunEnd.h); `world` must outlive the call.
 
 #include "app/CommandLine.h"
 #include "app/HeadlessHost.h"

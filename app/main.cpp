@@ -8,7 +8,9 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
+#include "app/QuitSignals.h"
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
@@ -52,6 +54,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Debug::AddHandler(PrintLogToStderr);
+    app::InstallQuitSignals();
+    if (!line->screenshotPath.empty() &&
+        !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {
+        std::cerr << "facesculpt: " << error << "\n";
+        return 1;
+    }
 
     const std::filesystem::path assetsRoot = line->assetsPath.empty()
                                                  ? LevelScene::DefaultAssetsRoot()

@@ -1,9 +1,8 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
-
-#include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,6 +13,23 @@
 #include "engine/render/SkyGradient.h"
 
 namespace engine {
+
+NullRenderBackend::NullRenderBackend(size_t keptPasses)
+    : keptPasses_(std::max<size_t>(keptPasses, 1)) {
+    calls_.reserve(2 * keptPasses_);
+}
+
+// Drops half of the window at once, so trimming costs O(1) per pass and allocates nothing.
+void NullRenderBackend::DropOldestPasses() {
+    const size_t dropped = calls_.size() - keptPasses_;
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    const auto firstKept = std::find_if(
+        draws_.begin(), draws_.end(), [dropped](const DrawRecord& d) { return d.call >= dropped; });
+    draws_.erase(draws_.begin(), firstKept);
+    for (DrawRecord& draw : draws_) {
+        draw.call -= dropped;
+    }
+}
 
 void NullRenderBackend::ClearRecords() {
     calls_.clear();
@@ -45,6 +61,9 @@ void NullRenderBackend::BeginPass(const CameraPass& pass) {
         throw std::logic_error("NullRenderBackend: BeginPass inside a pass");
     }
     inPass_ = true;
+    if (calls_.size() == 2 * keptPasses_) {
+        DropOldestPasses();
+    }
     calls_.push_back({Ref<const Camera>(pass.camera), pass.target, pass.width, pass.height,
                       pass.background, pass.sky != nullptr, 0, 0, Time::FrameCount()});
     Contents& contents = ContentsOf(pass.target);

@@ -1,8 +1,11 @@
 #pragma once
-// A backend without pixels, for tests and logic runs: it records every camera pass and draw,
-// and remembers what each target was cleared to, so a read-back gives the background (the
-// clear colour, or the sky gradient row by row) of the last pass into that target, and
-// transparent black for a target never rendered.
+// A backend without pixels, for tests and logic runs: it records the recent camera passes and
+// their draws, and remembers what each target was cleared to, so a read-back gives the
+// background (the clear colour, or the sky gradient row by row) of the last pass into that
+// target, and transparent black for a target never rendered.
+//
+// The records are a bounded window: at least the last `keptPasses` passes (and at most twice
+// that), so a long run's memory stays flat while a test reads a level's worth of history.
 
 #include <cstdint>
 #include <span>
@@ -36,6 +39,11 @@ struct DrawRecord {
 
 class NullRenderBackend : public RenderBackend {
 public:
+    static constexpr size_t kDefaultKeptPasses = 4096;
+
+    explicit NullRenderBackend(size_t keptPasses = kDefaultKeptPasses);
+
+    // Oldest first; DrawRecord::call indexes this span.
     std::span<const RenderCall> Calls() const { return calls_; }
     std::span<const DrawRecord> Draws() const { return draws_; }
     int UploadCount() const { return uploads_; }
@@ -60,7 +68,9 @@ private:
     };
     Contents& ContentsOf(const RenderTexture* target);
     void RequirePass(const char* call) const;
+    void DropOldestPasses();
 
+    size_t keptPasses_;
     std::vector<RenderCall> calls_;
     std::vector<DrawRecord> draws_;
     Contents screen_;
