@@ -24,7 +24,7 @@ namespace {
 constexpr size_t kHostKeptPasses = 16;
 
 std::string ScreenshotError(const std::string& path, int error) {
-    return "Screenshot '" + path + "' cannot be written: " + std::strerror(error);
+    return "Screenshot '" + path + "' is not written: " + std::strerror(error);
 }
 
 }  // namespace
