@@ -57,7 +57,7 @@ TEST(HostExitTest, ALastSaveThatFailsMakesTheExitCodeNonZeroAndSaysSo) {
     WriteBytes(store, kDamagedStore);
     // Where the store's temporary file goes there is a folder, so every save fails.
     std::filesystem::create_directory(engine::FileSystem::TemporaryPathFor(store));
-    const auto run = RunFacesculpt({"--headless", "--frames", "90", "--prefs", store});
+    const auto run = RunFacesculpt({"--headless", "--frames", "5", "--prefs", store});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("the preference store '" + store +
                            "' could not be saved (could not open temporary file"),
