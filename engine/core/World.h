@@ -112,8 +112,12 @@ private:
     void DisableComponent(Component& component);
     template <void (Component::*Callback)()>
     static void Call(Component& component);
-    static void LogCallbackException(Component& component, const std::exception& error);
+    static void LogCallbackException(Component& component);  // inside a catch block
     void QueueDestroy(Object& object);
+    // Keeps the rule of destroying trees after `object` changed parent: under a destroying
+    // parent it is destroyed with it; a destroying object that left its tree is released
+    // on its own.
+    void GuardDestroyingTree(GameObject& object);
 
     // Frame phases.
     void RunStarts();
@@ -122,7 +126,9 @@ private:
     void EndFrame();
     void ReleaseDestroyed();
     void DestroyTree(GameObject& object);
-    void ReleaseTree(GameObject& object);
+    void DestroyComponent(Component& component);
+    void ReleaseQueued();
+    void UnregisterTree(GameObject& object);
     void PerformSceneLoad(int buildIndex);
     static void InsertByCreation(std::vector<Component*>& list, Component* component);
 
@@ -143,8 +149,9 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
-    std::vector<Object*> destroyQueue_;
-    bool releasePending_ = false;
+    std::vector<ObjectId> destroyQueue_;      // ids: an entry may be released before it is read
+    std::vector<GameObject*> releaseRoots_;   // reused by ReleaseQueued
+    std::vector<Transform*> releaseParents_;  // live parents that lose children
     int buildDepth_ = 0;
 
     std::vector<SceneEntry> scenes_;
