@@ -1,8 +1,9 @@
 // The real level scene, played headless by the built-in player, with the null render backend
 // and a render callback, so the morphs, the cameras' draw lists and the UI's layout run as in a
-// real frame. Reports the heap allocations of every play frame, from the first frame after
-// the scene load up to the frame that loads the next level (the goal is none), and separately
-// the allocations of that level-to-level scene load.
+// real frame. Reports the heap allocations of the world's frames (the player's own decisions
+// between frames are not counted): every play frame from the one after the scene's start
+// phase up to the frame that loads the next level (the goal is none); the first frame, whose
+// start phase binds the scene; and the level-to-level scene load.
 
 #include <benchmark/benchmark.h>
 
@@ -29,21 +30,23 @@ struct LevelPlay {
     int64_t frames = 0;
     uint64_t allocations = 0;
     int64_t allocatingFrames = 0;
+    uint64_t startFrameAllocations = 0;
     uint64_t sceneLoadAllocations = 0;
 };
+
+engine::NullRenderBackend* backend = nullptr;
 
 void Render() {
     static std::vector<engine::UiDrawItem> items;  // reused, as a host does
     engine::Graphics::RenderFrame();
     engine::Canvas::BuildDrawList(items);
+    backend->ClearRecords();  // the recorder's log is for tests; a host keeps none
 }
 
-// Steps once while the player acts; the allocations of that frame.
+// The player acts, then the world steps once; the allocations of that step.
 uint64_t Frame(engine::World& world, app::Autoplay& player) {
-    return bench::CountAllocations([&] {
-        player.Act();
-        world.Step(kStep);
-    });
+    player.Act();
+    return bench::CountAllocations([&] { world.Step(kStep); });
 }
 
 // Plays the first level from the frame after its scene load to the frame that loads the next
@@ -52,6 +55,7 @@ LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
     LevelPlay play;
     Frame(world, player);  // the first scene load happens at the end of this frame
     engine::Ref<LevelManager> manager = world.FindObjectOfType<LevelManager>();
+    play.startFrameAllocations = Frame(world, player);
     while (play.frames < kFrameCap) {
         const uint64_t allocations = Frame(world, player);
         if (!manager) {
@@ -67,7 +71,7 @@ LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
 
 void LevelPlayHeadless(benchmark::State& state) {
     const auto assets = LevelScene::DefaultAssetsRoot();
-    engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+    backend = &engine::Graphics::InstallBackend<engine::NullRenderBackend>();
     LevelPlay total;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,6 +92,7 @@ void LevelPlayHeadless(benchmark::State& state) {
         total.frames += play.frames;
         total.allocations += play.allocations;
         total.allocatingFrames += play.allocatingFrames;
+        total.startFrameAllocations += play.startFrameAllocations;
         total.sceneLoadAllocations += play.sceneLoadAllocations;
         world.reset();
         state.ResumeTiming();
@@ -101,6 +106,8 @@ void LevelPlayHeadless(benchmark::State& state) {
                      : 0.0;
     state.counters["allocating_frames_per_level"] =
         static_cast<double>(total.allocatingFrames) / levels;
+    state.counters["start_frame_allocs"] =
+        static_cast<double>(total.startFrameAllocations) / levels;
     state.counters["scene_load_allocs"] = static_cast<double>(total.sceneLoadAllocations) / levels;
 }
 BENCHMARK(LevelPlayHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);

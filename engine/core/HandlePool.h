@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -31,19 +31,19 @@ public:
             slot = free_.back();
             free_.pop_back();
         } else {
-            slot = static_cast<uint32_t>(slots_.size());
-            slots_.emplace_back();
+            slot = static_cast<uint32_t>(used_++);
+            Reserve(used_);
         }
         const PoolHandle handle{slot, NextSerial()};
-        slots_[slot].serial = handle.serial;
+        At(slot).serial = handle.serial;
         order_.push_back(handle);
         return handle;
     }
 
     // The entry, or nullptr for a stale or null handle.
     T* Get(PoolHandle handle) {
-        return handle && handle.slot < slots_.size() && slots_[handle.slot].serial == handle.serial
-                   ? &slots_[handle.slot].value
+        return handle && handle.slot < used_ && At(handle.slot).serial == handle.serial
+                   ? &At(handle.slot).value
                    : nullptr;
     }
     const T* Get(PoolHandle handle) const { return const_cast<HandlePool*>(this)->Get(handle); }
@@ -54,7 +54,7 @@ public:
         if (!Get(handle)) {
             return;
         }
-        Slot& slot = slots_[handle.slot];
+        Slot& slot = At(handle.slot);
         slot.value = T{};
         slot.serial = 0;
         free_.push_back(handle.slot);
@@ -65,6 +65,15 @@ public:
     PoolHandle OrderAt(size_t index) const { return order_[index]; }
     void Compact() {
         std::erase_if(order_, [this](PoolHandle handle) { return !Get(handle); });
+    }
+
+    // Room for `count` entries alive at once, so that adding up to that many allocates nothing.
+    void Reserve(size_t count) {
+        while (chunks_.size() * kChunk < count) {
+            chunks_.push_back(std::make_unique<Slot[]>(kChunk));
+        }
+        free_.reserve(chunks_.size() * kChunk);
+        order_.reserve(chunks_.size() * kChunk);
     }
 
     void Clear() {
@@ -79,6 +88,9 @@ private:
         T value;
         uint32_t serial = 0;
     };
+    static constexpr size_t kChunk = 32;
+
+    Slot& At(uint32_t slot) { return chunks_[slot / kChunk][slot % kChunk]; }
     static uint32_t NextSerial() {
         static uint32_t next = 0;
         if (++next == 0) {
@@ -87,7 +99,8 @@ private:
         return next;
     }
 
-    std::deque<Slot> slots_;  // a deque: growing never moves an entry
+    std::vector<std::unique_ptr<Slot[]>> chunks_;  // in chunks: growing never moves an entry
+    size_t used_ = 0;                              // slots ever handed out
     std::vector<uint32_t> free_;
     std::vector<PoolHandle> order_;
 };

@@ -21,6 +21,8 @@ uint32_t NextSerial() {
 
 World::World(WorldOptions options) : prefs_(options.prefsPath), resources_(options.resourcesRoot) {
     random_.Seed(options.seed);
+    timers_.Reserve(options.timerCapacity);
+    tweens_.Reserve(options.tweenCapacity);
     prefs_.Load();
     currentWorld = this;
 }

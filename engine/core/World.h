@@ -28,6 +28,9 @@ struct WorldOptions {
     std::string prefsPath;      // empty: the store lives in memory only and is never written
     std::string resourcesRoot;  // the folder Resources loads from (assets/Resources)
     uint64_t seed = 1;
+    // Timers and tweens alive at once before their pools grow (growing allocates in a frame).
+    size_t timerCapacity = 64;
+    size_t tweenCapacity = 64;
 };
 
 class World {

@@ -73,6 +73,8 @@ public:
     void EndStreamsOfDestroyedOwners();
     void Clear();
     size_t ActiveCount() const;
+    // Room for `count` subscriptions alive at once (the world reserves a default).
+    void Reserve(size_t count) { entries_.Reserve(count); }
 
 private:
     friend class Stream;

@@ -42,6 +42,8 @@ public:
     void Tick(float deltaTime);
     void Clear();
     size_t ActiveCount() const;
+    // Room for `count` tweens alive at once (the world reserves a default).
+    void Reserve(size_t count) { entries_.Reserve(count); }
 
 private:
     friend class TweenHandle;
