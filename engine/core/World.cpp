@@ -25,6 +25,7 @@ World::World(WorldOptions options) : prefs_(options.prefsPath), resources_(optio
     tweens_.Reserve(options.tweenCapacity);
     prefs_.Load();
     currentWorld = this;
+    detail::currentTime = &time_;
 }
 
 World::~World() {
@@ -38,6 +39,7 @@ World::~World() {
     prefs_.FlushIfDirty();
     if (currentWorld == this) {
         currentWorld = nullptr;
+        detail::currentTime = nullptr;
     }
 }
 
