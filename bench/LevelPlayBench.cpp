@@ -1,18 +1,25 @@
-// One level of the real level scene, played headless by the built-in player from scene load
-// to the level's end: frames of simulation per second (no rendering backend), and the heap
-// allocations of the frames in which a face part is being sculpted (the goal is none).
+// The real level scene, played headless by the built-in player, with the null render backend
+// and a render callback, so the morphs, the cameras' draw lists and the UI's layout run as in a
+// real frame. Reports the heap allocations of the world's frames (the player's own decisions
+// between frames are not counted): every play frame from the one after the scene's start
+// phase up to the frame that loads the next level (the goal is none); the first frame, whose
+// start phase binds the scene; and the level-to-level scene load.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
-#include "src/sculpting/BlendShapeController.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "src/game/LevelManager.h"
 
 namespace {
 
@@ -21,74 +28,87 @@ constexpr int64_t kFrameCap = 20000;
 
 struct LevelPlay {
     int64_t frames = 0;
-    int64_t sculptFrames = 0;
-    uint64_t sculptAllocations = 0;
-    int64_t allocatingSculptFrames = 0;  // sculpting frames that allocated at all
+    uint64_t allocations = 0;
+    int64_t allocatingFrames = 0;
+    uint64_t startFrameAllocations = 0;
+    uint64_t sceneLoadAllocations = 0;
 };
 
-// Plays until the first level ends; a frame counts as sculpting when a part was active
-// before it.
+engine::NullRenderBackend* backend = nullptr;
+
+void Render() {
+    static std::vector<engine::UiDrawItem> items;  // reused, as a host does
+    engine::Graphics::RenderFrame();
+    engine::Canvas::BuildDrawList(items);
+    backend->ClearRecords();  // the recorder's log is for tests; a host keeps none
+}
+
+// The player acts, then the world steps once; the allocations of that step.
+uint64_t Frame(engine::World& world, app::Autoplay& player) {
+    player.Act();
+    return bench::CountAllocations([&] { world.Step(kStep); });
+}
+
+// Plays the first level from the frame after its scene load to the frame that loads the next
+// level (win screen and reward included); that frame's allocations are the scene load's.
 LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
     LevelPlay play;
-    engine::Ref<BlendShapeController> controller;
-    while (player.LevelsPlayed() == 0 && play.frames < kFrameCap) {
-        if (!controller) {
-            controller = world.FindObjectOfType<BlendShapeController>();
+    Frame(world, player);  // the first scene load happens at the end of this frame
+    engine::Ref<LevelManager> manager = world.FindObjectOfType<LevelManager>();
+    play.startFrameAllocations = Frame(world, player);
+    while (play.frames < kFrameCap) {
+        const uint64_t allocations = Frame(world, player);
+        if (!manager) {
+            play.sceneLoadAllocations = allocations;
+            break;
         }
-        const bool sculpting = controller && controller->IsActive();
-        const uint64_t allocations = bench::CountAllocations([&] {
-            player.Act();
-            world.Step(kStep);
-        });
         ++play.frames;
-        if (sculpting) {
-            ++play.sculptFrames;
-            play.sculptAllocations += allocations;
-            play.allocatingSculptFrames += allocations > 0 ? 1 : 0;
-        }
+        play.allocations += allocations;
+        play.allocatingFrames += allocations > 0 ? 1 : 0;
     }
     return play;
 }
 
 void LevelPlayHeadless(benchmark::State& state) {
     const auto assets = LevelScene::DefaultAssetsRoot();
-    int64_t frames = 0;
-    int64_t sculptFrames = 0;
-    uint64_t sculptAllocations = 0;
-    int64_t allocatingSculptFrames = 0;
+    backend = &engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+    LevelPlay total;
     for (auto _ : state) {
         state.PauseTiming();
         engine::WorldOptions options;  // the store in memory: every run plays the first level
         options.resourcesRoot = LevelScene::ResourcesRoot(assets);
         auto world = std::make_unique<engine::World>(options);
         world->GetInput().SetScreen(720, 1280, 0.f);
+        world->SetRenderCallback(Render);
         RegisterLevelScene(*world, assets);
         world->LoadScene(LevelScene::BuildIndex);
         std::ostringstream out;
-        app::Autoplay player(*world, out, 1, 1);
+        app::Autoplay player(*world, out, 2, 1);
         state.ResumeTiming();
 
         const LevelPlay play = PlayOneLevel(*world, player);
 
         state.PauseTiming();
-        frames += play.frames;
-        sculptFrames += play.sculptFrames;
-        sculptAllocations += play.sculptAllocations;
-        allocatingSculptFrames += play.allocatingSculptFrames;
+        total.frames += play.frames;
+        total.allocations += play.allocations;
+        total.allocatingFrames += play.allocatingFrames;
+        total.startFrameAllocations += play.startFrameAllocations;
+        total.sceneLoadAllocations += play.sceneLoadAllocations;
         world.reset();
         state.ResumeTiming();
     }
+    const auto levels = static_cast<double>(state.iterations());
     state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames_per_level"] =
-        static_cast<double>(frames) / static_cast<double>(state.iterations());
+        benchmark::Counter(static_cast<double>(total.frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_level"] = static_cast<double>(total.frames) / levels;
     state.counters["allocs_per_frame"] =
-        sculptFrames ? static_cast<double>(sculptAllocations) / static_cast<double>(sculptFrames)
+        total.frames ? static_cast<double>(total.allocations) / static_cast<double>(total.frames)
                      : 0.0;
-    // Frames with a game event allocate (a part finishing: its easing, timers and done
-    // image; the face animator's next blink); steady dragging does not.
     state.counters["allocating_frames_per_level"] =
-        static_cast<double>(allocatingSculptFrames) / static_cast<double>(state.iterations());
+        static_cast<double>(total.allocatingFrames) / levels;
+    state.counters["start_frame_allocs"] =
+        static_cast<double>(total.startFrameAllocations) / levels;
+    state.counters["scene_load_allocs"] = static_cast<double>(total.sceneLoadAllocations) / levels;
 }
 BENCHMARK(LevelPlayHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 

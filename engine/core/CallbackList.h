@@ -2,13 +2,16 @@
 // A plain multicast callback: adding appends, raising calls every delegate in the order added,
 // assigning an empty list empties it. The same delegate added twice is called twice.
 //
-// A raise copies each delegate out before calling it, so a callee may add or remove entries;
-// delegates added during a raise are first called by the next raise.
+// A raise copies each delegate out before calling it, so a callee may add or remove entries:
+// every delegate present when the raise began and not removed before its turn is called
+// exactly once (also when a callee removes itself or raises the list again); delegates added
+// during a raise are first called by the next raise.
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RaiseCursors.h"
 
 namespace engine {
 
@@ -26,19 +29,25 @@ public:
     void Remove(Callback callback) {
         auto last = std::find(callbacks_.rbegin(), callbacks_.rend(), callback);
         if (last != callbacks_.rend()) {
-            callbacks_.erase(std::next(last).base());
+            auto at = std::next(last).base();
+            cursors_.Erased(static_cast<size_t>(at - callbacks_.begin()));
+            callbacks_.erase(at);
         }
     }
     CallbackList& operator-=(Callback callback) {
         Remove(callback);
         return *this;
     }
-    void Clear() { callbacks_.clear(); }
+    void Clear() {
+        cursors_.Cleared();
+        callbacks_.clear();
+    }
 
     void Invoke(Args... args) const {
-        const size_t count = callbacks_.size();
-        for (size_t i = 0; i < count && i < callbacks_.size(); ++i) {
-            Callback callback = callbacks_[i];
+        RaiseCursors::Scope raise(cursors_, callbacks_.size());
+        auto& at = raise.cursor;
+        while (at.next < at.end && at.next < callbacks_.size()) {
+            const Callback callback = callbacks_[at.next++];
             callback(args...);
         }
     }
@@ -49,6 +58,7 @@ public:
 
 private:
     std::vector<Callback> callbacks_;
+    mutable RaiseCursors cursors_;
 };
 
 }  // namespace engine

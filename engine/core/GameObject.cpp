@@ -87,6 +87,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, std::stri
     raw->typeName_ = typeName;
     raw->hasUpdate_ = hasUpdate;
     raw->hasLateUpdate_ = hasLateUpdate;
+    if (IsDestroying()) {
+        raw->MarkDestroying();  // joins a destroying object: goes with it, never runs
+    }
     raw->RefreshActiveAndEnabled();
     components_.push_back(raw);
     world.RegisterComponent(*raw);

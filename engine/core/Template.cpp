@@ -1,6 +1,6 @@
 #include "engine/core/Template.h"
 
-#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -37,22 +37,27 @@ GameObject& Template::Instantiate(glm::vec3 position, glm::quat rotation, Transf
 }
 
 namespace {
-std::vector<Template>& Library() {
-    static std::vector<Template> templates;
+// Boxed, so a found template stays where it is while others are registered.
+std::vector<std::unique_ptr<Template>>& Library() {
+    static std::vector<std::unique_ptr<Template>> templates;
     return templates;
 }
 }  // namespace
 
 void TemplateLibrary::Register(Template entry) {
-    auto& library = Library();
-    std::erase_if(library, [&](const Template& t) { return t.Name() == entry.Name(); });
-    library.push_back(std::move(entry));
+    for (auto& known : Library()) {
+        if (known->Name() == entry.Name()) {
+            *known = std::move(entry);  // a pointer found before now finds the new one
+            return;
+        }
+    }
+    Library().push_back(std::make_unique<Template>(std::move(entry)));
 }
 
 const Template* TemplateLibrary::Find(std::string_view name) {
-    for (const Template& entry : Library()) {
-        if (entry.Name() == name) {
-            return &entry;
+    for (const auto& entry : Library()) {
+        if (entry->Name() == name) {
+            return entry.get();
         }
     }
     return nullptr;
@@ -60,8 +65,8 @@ const Template* TemplateLibrary::Find(std::string_view name) {
 
 std::vector<std::string> TemplateLibrary::Names() {
     std::vector<std::string> names;
-    for (const Template& entry : Library()) {
-        names.push_back(entry.Name());
+    for (const auto& entry : Library()) {
+        names.push_back(entry->Name());
     }
     return names;
 }

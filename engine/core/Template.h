@@ -42,6 +42,8 @@ private:
 class TemplateLibrary {
 public:
     static void Register(Template entry);  // replaces a template of the same name
+    // The template, or nullptr. The pointer stays valid for the run; after a replacing
+    // Register it points at the replacement.
     static const Template* Find(std::string_view name);
     static std::vector<std::string> Names();
 };

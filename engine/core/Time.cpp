@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/World.h"
 
@@ -12,9 +13,11 @@ TimeState& State() {
 }
 }  // namespace
 
-float Time::DeltaTime() {
-    return State().deltaTime;
+void detail::ThrowNoWorld() {
+    World::Current();  // throws: no world exists
+    throw std::logic_error("No engine world exists");
 }
+
 float Time::UnscaledDeltaTime() {
     return State().unscaledDeltaTime;
 }

@@ -14,9 +14,20 @@ struct TimeState {
     float timeScale = 1.f;
 };
 
+namespace detail {
+// The current world's time, kept by the world, so the per-frame reads inline.
+inline const TimeState* currentTime = nullptr;
+[[noreturn]] void ThrowNoWorld();  // std::logic_error, as World::Current
+}  // namespace detail
+
 class Time {
 public:
-    static float DeltaTime();
+    static float DeltaTime() {
+        if (!detail::currentTime) [[unlikely]] {
+            detail::ThrowNoWorld();
+        }
+        return detail::currentTime->deltaTime;
+    }
     static float UnscaledDeltaTime();
     static float GameTime();  // seconds of game time since the world started
     static double GameTimeAsDouble();

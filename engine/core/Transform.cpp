@@ -68,6 +68,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& object = GetGameObject();
     bool wasActive = object.ActiveInHierarchy();
     World& world = GetWorld();
+    world.GuardDestroyingTree(
+        object);  // before waking: a newcomer under a destroying tree never runs
     world.RefreshActive(object, !parent || parent->GetGameObject().ActiveInHierarchy());
     if (wasActive && !object.ActiveInHierarchy()) {
         world.DeactivateTree(object);

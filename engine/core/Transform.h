@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 // Rotations are quaternions; Euler angles are degrees, read back in [0, 360).
 
+#include <algorithm>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -21,6 +22,8 @@ public:
     Transform& Root();
 
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Room for `count` children, so parenting that many here later allocates nothing.
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(std::max(count, 0))); }
     // Throws std::out_of_range when index is not below ChildCount().
     Transform& GetChild(int index) const;
     const std::vector<Transform*>& Children() const { return children_; }

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
@@ -20,8 +21,11 @@ uint32_t NextSerial() {
 
 World::World(WorldOptions options) : prefs_(options.prefsPath), resources_(options.resourcesRoot) {
     random_.Seed(options.seed);
+    timers_.Reserve(options.timerCapacity);
+    tweens_.Reserve(options.tweenCapacity);
     prefs_.Load();
     currentWorld = this;
+    detail::currentTime = &time_;
 }
 
 World::~World() {
@@ -35,6 +39,7 @@ World::~World() {
     prefs_.FlushIfDirty();
     if (currentWorld == this) {
         currentWorld = nullptr;
+        detail::currentTime = nullptr;
     }
 }
 
@@ -137,15 +142,13 @@ template <void (Component::*Callback)()>
 void World::Call(Component& component) {
     try {
         (component.*Callback)();
-    } catch (const std::exception& error) {
-        LogCallbackException(component, error);
     } catch (...) {
-        LogCallbackException(component, std::runtime_error("unknown exception"));
+        LogCallbackException(component);
     }
 }
 
-void World::LogCallbackException(Component& component, const std::exception& error) {
-    Debug::LogException(error, &component, component.TypeName());
+void World::LogCallbackException(Component& component) {
+    Debug::LogCurrentException(&component, component.TypeName());
 }
 
 void World::InsertByCreation(std::vector<Component*>& list, Component* component) {
@@ -228,8 +231,14 @@ size_t World::BeginBuild() {
 
 void World::EndBuildFailed(size_t mark) {
     --buildDepth_;
+    if (mark >= objects_.size()) {
+        return;
+    }
+    // The new trees: new objects under no parent or under one that existed before the build.
+    const uint32_t firstNew = objects_[mark]->InstanceId();
     for (size_t i = mark; i < objects_.size(); ++i) {
-        if (!objects_[i]->transform_.parent_) {
+        const Transform* parent = objects_[i]->transform_.parent_;
+        if (!parent || parent->GetGameObject().InstanceId() < firstNew) {
             QueueDestroy(*objects_[i]);
         }
     }
@@ -243,95 +252,146 @@ void World::EndBuild(GameObject& root) {
 }
 
 // ---- destruction --------------------------------------------------------------------------
+//
+// Destroy marks a tree (or a component) and queues its id; the end of the frame runs the
+// teardown callbacks, then releases. Rule for trees being destroyed: whatever joins one (a new
+// component, a new child, a re-parented object, a template's copy) is marked at once and
+// goes with it, without ever running; an object that leaves one stays destroyed and is
+// released on its own. So every destroying object is queued or under a destroying parent.
 
 void World::QueueDestroy(Object& object) {
     if (object.destroying_) {
         return;
     }
     object.MarkDestroying();
-    destroyQueue_.push_back(&object);
+    destroyQueue_.push_back(object.Id());
+}
+
+void World::GuardDestroyingTree(GameObject& object) {
+    Transform* parent = object.transform_.parent_;
+    if (!object.IsDestroying()) {
+        if (!parent || !parent->IsDestroying()) {
+            return;
+        }
+        object.MarkDestroying();
+    }
+    // Queued again when already queued: the teardown calls run once, a release entry whose
+    // object went with its tree no longer resolves.
+    destroyQueue_.push_back(object.Id());
+}
+
+void World::DestroyComponent(Component& component) {
+    DisableComponent(component);
+    if (component.awoken_ && &component != &component.GetGameObject().transform_) {
+        component.awoken_ = false;  // OnDestroy runs once
+        Call<&Component::OnDestroy>(component);
+    }
 }
 
 void World::DestroyTree(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component& component = *object.components_[i];
-        DisableComponent(component);
-        if (component.awoken_ && &component != &object.transform_) {
-            component.awoken_ = false;  // OnDestroy runs once
-            Call<&Component::OnDestroy>(component);
+        DestroyComponent(*object.components_[i]);
+    }
+    // A callback may move children out (they are then queued on their own); the index
+    // advances only past a child that stayed, so no sibling is skipped.
+    auto& children = object.transform_.children_;
+    for (size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        DestroyTree(child->GetGameObject());
+        if (i < children.size() && children[i] == child) {
+            ++i;
         }
     }
-    for (size_t i = 0; i < object.transform_.children_.size(); ++i) {
-        DestroyTree(object.transform_.children_[i]->GetGameObject());
-    }
-}
-
-void World::ReleaseTree(GameObject& object) {
-    while (!object.transform_.children_.empty()) {
-        ReleaseTree(object.transform_.children_.back()->GetGameObject());
-    }
-    object.transform_.DetachFromParent();
-    std::erase(roots_, &object);
-    for (Component* component : object.components_) {
-        Unregister(*component);
-    }
-    Unregister(object);
-    auto owned = std::find_if(objects_.begin(), objects_.end(),
-                              [&](const auto& o) { return o.get() == &object; });
-    objects_.erase(owned);  // deletes the object and its components
 }
 
 void World::ReleaseDestroyed() {
-    // OnDisable/OnDestroy may destroy more: run until the queue stays empty, then free.
-    std::vector<GameObject*> objectsToRelease;
-    std::vector<Component*> componentsToRelease;
-    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* object = destroyQueue_[i];
-        if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-            DestroyTree(*gameObject);
-            objectsToRelease.push_back(gameObject);
-        } else {
-            auto& component = static_cast<Component&>(*object);
-            DisableComponent(component);
-            if (component.awoken_) {
-                component.awoken_ = false;
-                Call<&Component::OnDestroy>(component);
-            }
-            componentsToRelease.push_back(&component);
-        }
-    }
-    destroyQueue_.clear();
-    if (objectsToRelease.empty() && componentsToRelease.empty()) {
+    if (destroyQueue_.empty()) {
         return;
     }
+    // Teardown callbacks (OnDisable, OnDestroy, completions of streams bound to the destroyed
+    // components) may destroy more: run until the queue stays the same.
+    size_t next = 0;
+    do {
+        for (; next < destroyQueue_.size(); ++next) {
+            Object* object = Resolve(destroyQueue_[next]);
+            if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                DestroyTree(*gameObject);
+            } else if (object) {
+                DestroyComponent(static_cast<Component&>(*object));
+            }
+        }
+        timers_.EndStreamsOfDestroyedOwners();
+    } while (next < destroyQueue_.size());
+    ReleaseQueued();
+    destroyQueue_.clear();
+}
 
-    auto released = [](const Component* c) { return c->IsDestroying(); };
-    std::erase_if(startQueue_, released);
-    std::erase_if(updateList_, released);
-    std::erase_if(lateUpdateList_, released);
-    for (TypeBucket& bucket : buckets_) {
-        std::erase_if(bucket.components, released);
-    }
-    for (Component* component : componentsToRelease) {
-        GameObject& owner = component->GetGameObject();
-        if (owner.IsDestroying()) {
-            continue;  // goes with its object below
-        }
-        std::erase(owner.components_, component);
+void World::UnregisterTree(GameObject& object) {
+    assert(object.IsDestroying() && "a released tree holds only destroying objects");
+    for (Component* component : object.components_) {
+        assert(component->IsDestroying() && "a released object holds only destroying components");
         Unregister(*component);
-        delete component;
     }
-    // Release roots of destroyed subtrees only; a destroyed child of a destroyed parent goes
-    // with the parent.
-    for (GameObject* object : objectsToRelease) {
-        bool underDestroyedParent = false;
-        for (Transform* p = object->transform_.parent_; p; p = p->parent_) {
-            underDestroyedParent |= p->GetGameObject().IsDestroying();
-        }
-        if (!underDestroyedParent) {
-            ReleaseTree(*object);
-        }
+    Unregister(object);
+    for (Transform* child : object.transform_.children_) {
+        UnregisterTree(child->GetGameObject());
     }
+}
+
+void World::ReleaseQueued() {
+    auto destroying = [](const auto* o) { return o->IsDestroying(); };
+    std::erase_if(startQueue_, destroying);
+    std::erase_if(updateList_, destroying);
+    std::erase_if(lateUpdateList_, destroying);
+    for (TypeBucket& bucket : buckets_) {
+        std::erase_if(bucket.components, destroying);
+    }
+
+    // The roots of released trees: queued objects whose parent stays. One under a destroying
+    // parent goes with that parent's tree.
+    releaseRoots_.clear();
+    releaseParents_.clear();
+    for (ObjectId id : destroyQueue_) {
+        Object* object = Resolve(id);
+        if (!object) {
+            continue;
+        }
+        if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+            Transform* parent = gameObject->transform_.parent_;
+            if (parent && parent->IsDestroying()) {
+                continue;
+            }
+            if (parent) {
+                releaseParents_.push_back(parent);
+            }
+            releaseRoots_.push_back(gameObject);
+            UnregisterTree(*gameObject);  // resolves no more: a repeated entry is skipped
+            continue;
+        }
+        auto& component = static_cast<Component&>(*object);
+        GameObject& owner = component.GetGameObject();
+        if (owner.IsDestroying()) {
+            continue;  // goes with its object
+        }
+        std::erase(owner.components_, &component);
+        Unregister(component);
+        delete &component;
+    }
+    if (releaseRoots_.empty()) {
+        return;
+    }
+    std::sort(releaseParents_.begin(), releaseParents_.end());
+    releaseParents_.erase(std::unique(releaseParents_.begin(), releaseParents_.end()),
+                          releaseParents_.end());
+    for (Transform* parent : releaseParents_) {
+        std::erase_if(parent->children_, destroying);
+    }
+    std::erase_if(roots_, destroying);
+    // One pass frees every destroying object (with its components), in creation order.
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+        assert((!o->IsDestroying() || !Resolve(o->Id())) && "a destroying object left no tree");
+        return o->IsDestroying();
+    });
 }
 
 // ---- frame loop ---------------------------------------------------------------------------
@@ -370,10 +430,8 @@ void World::RunList(const std::vector<Component*>& list) {
                     (component->*Callback)();
                 }
             }
-        } catch (const std::exception& error) {
-            LogCallbackException(*list[i++], error);
         } catch (...) {
-            LogCallbackException(*list[i++], std::runtime_error("unknown exception"));
+            LogCallbackException(*list[i++]);
         }
     }
 }
@@ -445,14 +503,25 @@ void World::PerformSceneLoad(int buildIndex) {
 
     auto scene = std::find_if(scenes_.begin(), scenes_.end(),
                               [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+    if (scene == scenes_.end()) {
+        activeScene_ = -1;  // unregistered while the load was pending
+        return;
+    }
+    // Copies: the builder may register scenes, which moves or replaces the table's entries.
+    const std::string name = scene->name;
+    const SceneBuilder build = scene->build;
     activeScene_ = buildIndex;
     // Build with lifecycles held, then wake the new roots in creation order, as a template.
-    size_t firstNewObject = objects_.size();
-    ++buildDepth_;
+    const size_t firstNewObject = BeginBuild();
     try {
-        scene->build();
-    } catch (const std::exception& error) {
-        Debug::LogException(error, nullptr, "scene " + scene->name);
+        build();
+    } catch (...) {
+        // Half a scene never runs: what the builder made is torn down, no scene is active.
+        Debug::LogCurrentException(nullptr, "scene " + name);
+        EndBuildFailed(firstNewObject);
+        ReleaseDestroyed();
+        activeScene_ = -1;
+        return;
     }
     --buildDepth_;
     std::vector<GameObject*> newRoots;

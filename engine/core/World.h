@@ -28,6 +28,9 @@ struct WorldOptions {
     std::string prefsPath;      // empty: the store lives in memory only and is never written
     std::string resourcesRoot;  // the folder Resources loads from (assets/Resources)
     uint64_t seed = 1;
+    // Timers and tweens alive at once before their pools grow (growing allocates in a frame).
+    size_t timerCapacity = 64;
+    size_t tweenCapacity = 64;
 };
 
 class World {
@@ -112,8 +115,12 @@ private:
     void DisableComponent(Component& component);
     template <void (Component::*Callback)()>
     static void Call(Component& component);
-    static void LogCallbackException(Component& component, const std::exception& error);
+    static void LogCallbackException(Component& component);  // inside a catch block
     void QueueDestroy(Object& object);
+    // Keeps the rule of destroying trees after `object` changed parent: under a destroying
+    // parent it is destroyed with it; a destroying object that left its tree is released
+    // on its own.
+    void GuardDestroyingTree(GameObject& object);
 
     // Frame phases.
     void RunStarts();
@@ -122,7 +129,9 @@ private:
     void EndFrame();
     void ReleaseDestroyed();
     void DestroyTree(GameObject& object);
-    void ReleaseTree(GameObject& object);
+    void DestroyComponent(Component& component);
+    void ReleaseQueued();
+    void UnregisterTree(GameObject& object);
     void PerformSceneLoad(int buildIndex);
     static void InsertByCreation(std::vector<Component*>& list, Component* component);
 
@@ -143,8 +152,9 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
-    std::vector<Object*> destroyQueue_;
-    bool releasePending_ = false;
+    std::vector<ObjectId> destroyQueue_;      // ids: an entry may be released before it is read
+    std::vector<GameObject*> releaseRoots_;   // reused by ReleaseQueued
+    std::vector<Transform*> releaseParents_;  // live parents that lose children
     int buildDepth_ = 0;
 
     std::vector<SceneEntry> scenes_;

@@ -1,6 +1,9 @@
 #include "engine/log/Debug.h"
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +13,10 @@ namespace {
 
 struct HandlerSlot {
     int id;
-    LogHandler handler;
+    std::shared_ptr<const LogHandler> handler;  // shared: a running handler outlives its removal
 };
+
+int nextHandlerId = 1;  // guarded by Lock(); the handlers are sorted by id
 
 // One lock serialises logging, so a handler never runs twice at once.
 std::recursive_mutex& Lock() {
@@ -44,10 +49,29 @@ std::string_view LogTypeName(LogType type) {
 
 void Debug::Write(const LogEntry& entry) {
     std::lock_guard guard(Lock());
-    auto& handlers = Handlers();
-    // A handler may remove itself; index and re-read the size at every step.
-    for (size_t i = 0; i < handlers.size(); ++i) {
-        handlers[i].handler(entry);
+    const auto& handlers = Handlers();
+    // By id rather than by index: a handler may add or remove handlers while it runs.
+    const int last = nextHandlerId - 1;
+    int previous = 0;
+    for (;;) {
+        auto next = std::upper_bound(handlers.begin(), handlers.end(), previous,
+                                     [](int id, const HandlerSlot& slot) { return id < slot.id; });
+        if (next == handlers.end() || next->id > last) {
+            return;
+        }
+        previous = next->id;
+        const std::shared_ptr<const LogHandler> handler = next->handler;
+        (*handler)(entry);
+    }
+}
+
+void Debug::LogCurrentException(const Object* context, std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        LogException(error, context, where);
+    } catch (...) {
+        LogException(std::runtime_error("unknown exception"), context, where);
     }
 }
 
@@ -80,10 +104,9 @@ void Debug::LogException(const std::exception& error, const Object* context,
 }
 
 int Debug::AddHandler(LogHandler handler) {
-    static int nextId = 1;
     std::lock_guard guard(Lock());
-    int id = nextId++;
-    Handlers().push_back({id, std::move(handler)});
+    int id = nextHandlerId++;
+    Handlers().push_back({id, std::make_shared<const LogHandler>(std::move(handler))});
     return id;
 }
 

@@ -34,6 +34,11 @@ public:
     // Logs `error.what()`, prefixed with `where` (e.g. the component that threw) when given.
     static void LogException(const std::exception& error, const Object* context = nullptr,
                              std::string_view where = {});
+    // Logs the exception being handled, whatever its type ("unknown exception" when it is not
+    // a std::exception). Call it only inside a catch block.
+    static void LogCurrentException(const Object* context = nullptr, std::string_view where = {});
+    // Calls every handler present when the call began, once each, also when a handler adds
+    // or removes handlers (itself too) while it runs.
     static void Write(const LogEntry& entry);
 
     // Handlers are called in the thread that logs, one call at a time, in the order added.

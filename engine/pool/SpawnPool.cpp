@@ -107,11 +107,19 @@ void SpawnPool::Preload(const Template& source, int count) {
     Group& group = GroupFor(source);
     DropDead(group.spawned);
     DropDead(group.despawned);
+    // Room for every instance on either list, so spawning and despawning them allocates nothing.
+    group.spawned.reserve(static_cast<size_t>(count));
+    group.despawned.reserve(static_cast<size_t>(count));
+    GetTransform().ReserveChildren(count);
+    const size_t firstNew = group.despawned.size();
     while (static_cast<int>(group.spawned.size() + group.despawned.size()) < count) {
         GameObject& instance = Instantiate(source, group, GetTransform());
         group.despawned.push_back(&instance);
         Park(instance);
     }
+    // Spawning takes from the back: the new ones go out in the order they were made.
+    std::reverse(group.despawned.begin() + static_cast<std::ptrdiff_t>(firstNew),
+                 group.despawned.end());
 }
 
 bool SpawnPool::IsSpawned(const GameObject& instance) const {

@@ -39,7 +39,8 @@ public:
     // spawn, or one already given back, is refused with a logged error; returns false then.
     bool Despawn(GameObject& instance);
     // Instantiates until the pool holds `count` instances of the template; the new ones wake
-    // (Awake, OnEnable) and are parked at once (OnDisable), ready for Spawn.
+    // (Awake, OnEnable) and are parked at once (OnDisable), ready for Spawn. Spawning and
+    // despawning up to `count` of them allocates nothing afterwards.
     void Preload(const Template& source, int count);
 
     bool IsSpawned(const GameObject& instance) const;

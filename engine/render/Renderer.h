@@ -22,6 +22,9 @@ public:
         materials_ = std::move(materials);
     }
     std::span<const std::shared_ptr<Material>> SharedMaterials() const { return materials_; }
+    // Replaces one slot in place, without copying the array. std::out_of_range for a slot
+    // the renderer does not have.
+    void SetMaterial(int slot, std::shared_ptr<Material> material);
     int MaterialCount() const { return static_cast<int>(materials_.size()); }
 
     // Slot 0, or nullptr without slots.

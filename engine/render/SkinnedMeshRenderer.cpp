@@ -21,6 +21,19 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     morphedNormals_.clear();
     dirty_ = true;
     morphedSinceSync_ = false;
+    WarmMorph();
+}
+
+void SkinnedMeshRenderer::WarmMorph() {
+    // The mesh is set while its scene or template is built: the plan and the buffers are made
+    // here, so the first draw in play allocates nothing.
+    if (!mesh_ || mesh_->BlendShapes().empty()) {
+        return;
+    }
+    const MorphPlan& plan = mesh_->GetMorphPlan();
+    morphedVertices_.resize(plan.PaddedVertexCount());
+    morphedNormals_.resize(mesh_->Normals().empty() ? 0 : plan.PaddedVertexCount());
+    factors_.resize(weights_.size());
 }
 
 void SkinnedMeshRenderer::SyncWithMesh() const {

@@ -23,7 +23,7 @@ class Mesh;
 class SkinnedMeshRenderer : public Renderer {
 public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
-    // A new mesh starts with every weight at 0.
+    // A new mesh starts with every weight at 0; its morph plan and buffers are made here.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
     // Index errors are std::out_of_range naming the object, the index and the shape count,
@@ -45,6 +45,7 @@ private:
     void Submit(RenderBackend& backend) override;
     // Follows changes of the shared mesh: weight count, buffer sizes.
     void SyncWithMesh() const;
+    void WarmMorph();
     size_t CheckedIndex(int index) const;
 
     std::shared_ptr<Mesh> mesh_;

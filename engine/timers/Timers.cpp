@@ -1,7 +1,6 @@
 #include "engine/timers/Timers.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,33 +10,19 @@
 namespace engine {
 namespace {
 
-// Ids are unique for the process, so a Disposable outliving its world stays harmless.
-uint64_t NextId() {
-    static uint64_t next = 1;
-    return next++;
-}
-
 // Game time is a sum of float steps: a timer due "now" must not slip a frame on rounding.
 constexpr double kTimeTolerance = 1e-6;
 
+Timers* CurrentTimers() {
+    return World::HasCurrent() ? &World::Current().GetTimers() : nullptr;
+}
+
+// The component a subscription is bound to, while it is not released.
+Component* BoundOwner(ObjectId untilDestroy, ObjectId untilDisable) {
+    return static_cast<Component*>(ResolveObject(untilDestroy ? untilDestroy : untilDisable));
+}
+
 }  // namespace
-
-struct Timers::Entry {
-    uint64_t id;
-    Stream::Kind kind;
-    double due;      // Seconds: game time at which it fires
-    int64_t frames;  // Frames: timer phases still to wait
-    int64_t createdFrame;
-    std::function<bool()> takeWhile;
-    ObjectId untilDisable;
-    ObjectId untilDestroy;
-    std::function<void()> onNext;
-    std::function<void()> onCompleted;
-    bool ended = false;
-};
-
-Timers::Timers() = default;
-Timers::~Timers() = default;
 
 Stream Stream::Timer(float seconds) {
     return Stream(Kind::Seconds, seconds);
@@ -49,7 +34,7 @@ Stream Stream::EveryUpdate() {
     return Stream(Kind::EveryFrame, 0);
 }
 
-Stream& Stream::TakeWhile(std::function<bool()> predicate) {
+Stream& Stream::TakeWhile(Predicate predicate) {
     takeWhile_ = std::move(predicate);
     return *this;
 }
@@ -64,28 +49,25 @@ Stream& Stream::TakeUntilDestroy(const Component& owner) {
     return *this;
 }
 
-Disposable Stream::Subscribe(std::function<void()> onNext, std::function<void()> onCompleted) {
+Disposable Stream::Subscribe(Callback onNext, Callback onCompleted) {
     return World::Current().GetTimers().Add(std::move(*this), std::move(onNext),
                                             std::move(onCompleted));
 }
 
-Disposable Timers::Add(Stream&& stream, std::function<void()> onNext,
-                       std::function<void()> onCompleted) {
+Disposable Timers::Add(Stream&& stream, Stream::Callback onNext, Stream::Callback onCompleted) {
     const TimeState& time = World::Current().GetTime();
-    auto entry = std::make_unique<Entry>();
-    entry->id = NextId();
-    entry->kind = stream.kind_;
-    entry->due = time.gameTime + stream.amount_ - kTimeTolerance;
-    entry->frames = std::max<int64_t>(1, static_cast<int64_t>(stream.amount_));
-    entry->createdFrame = time.frameCount;
-    entry->takeWhile = std::move(stream.takeWhile_);
-    entry->untilDisable = stream.untilDisable_;
-    entry->untilDestroy = stream.untilDestroy_;
-    entry->onNext = std::move(onNext);
-    entry->onCompleted = std::move(onCompleted);
-    Disposable handle(entry->id);
-    entries_.push_back(std::move(entry));
-    return handle;
+    const PoolHandle handle = entries_.Add();
+    Entry& entry = *entries_.Get(handle);
+    entry.kind = stream.kind_;
+    entry.due = time.gameTime + stream.amount_ - kTimeTolerance;
+    entry.frames = std::max<int64_t>(1, static_cast<int64_t>(stream.amount_));
+    entry.createdFrame = time.frameCount;
+    entry.takeWhile = std::move(stream.takeWhile_);
+    entry.untilDisable = stream.untilDisable_;
+    entry.untilDestroy = stream.untilDestroy_;
+    entry.onNext = std::move(onNext);
+    entry.onCompleted = std::move(onCompleted);
+    return Disposable(handle);
 }
 
 bool Timers::OwnerStopped(const Entry& entry) {
@@ -104,13 +86,32 @@ bool Timers::OwnerStopped(const Entry& entry) {
     return false;
 }
 
+void Timers::LogFailure(const Entry& entry) {
+    const Component* owner = BoundOwner(entry.untilDestroy, entry.untilDisable);
+    Debug::LogCurrentException(owner, owner ? owner->TypeName() : "timer callback");
+}
+
+void Timers::Complete(Entry& entry) {
+    entry.ended = true;
+    // A released owner is never touched: its completion is dropped. The world ends streams
+    // of destroyed owners before releasing them, so this only guards a misuse.
+    const bool bound = entry.untilDestroy || entry.untilDisable;
+    if (entry.onCompleted && (!bound || BoundOwner(entry.untilDestroy, entry.untilDisable))) {
+        entry.onCompleted();
+    }
+}
+
 void Timers::Tick(double gameTime, int64_t frame) {
-    const size_t count = entries_.size();
+    // Entries never move, so one stays valid while its callbacks add subscriptions; those
+    // wait for the next tick. Ended entries are freed after the loop, never while running.
+    const size_t count = entries_.OrderSize();
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.ended || (entry.kind != Stream::Kind::Seconds && entry.createdFrame == frame)) {
+        Entry* found = entries_.Get(entries_.OrderAt(i));
+        if (!found || found->ended ||
+            (found->kind != Stream::Kind::Seconds && found->createdFrame == frame)) {
             continue;
         }
+        Entry& entry = *found;
         try {
             bool emit = false;
             bool complete = false;
@@ -133,51 +134,63 @@ void Timers::Tick(double gameTime, int64_t frame) {
                 entry.onNext();
             }
             if (complete && !entry.ended) {
-                entry.ended = true;
-                if (entry.onCompleted) {
-                    entry.onCompleted();
-                }
+                Complete(entry);
             }
-        } catch (const std::exception& error) {
+        } catch (...) {
             entry.ended = true;  // a faulty subscription ends; the others go on
-            Debug::LogException(error, nullptr, "timer callback");
+            LogFailure(entry);
         }
     }
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->ended; });
+    for (size_t i = 0; i < entries_.OrderSize(); ++i) {
+        const PoolHandle handle = entries_.OrderAt(i);
+        if (const Entry* entry = entries_.Get(handle); entry && entry->ended) {
+            entries_.Remove(handle);
+        }
+    }
+    entries_.Compact();
+}
+
+void Timers::EndStreamsOfDestroyedOwners() {
+    for (size_t i = 0; i < entries_.OrderSize(); ++i) {
+        Entry* entry = entries_.Get(entries_.OrderAt(i));
+        if (!entry || entry->ended || (!entry->untilDestroy && !entry->untilDisable)) {
+            continue;
+        }
+        const Component* owner = BoundOwner(entry->untilDestroy, entry->untilDisable);
+        if (owner && !owner->IsDestroying()) {
+            continue;
+        }
+        try {
+            Complete(*entry);
+        } catch (...) {
+            LogFailure(*entry);
+        }
+    }
 }
 
 void Timers::Clear() {
-    entries_.clear();
+    entries_.Clear();
 }
 
 size_t Timers::ActiveCount() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->ended; }));
-}
-
-Timers::Entry* Timers::FindEntry(uint64_t id) const {
-    for (const auto& entry : entries_) {
-        if (entry->id == id) {
-            return entry.get();
-        }
+    size_t active = 0;
+    for (size_t i = 0; i < entries_.OrderSize(); ++i) {
+        const Entry* entry = entries_.Get(entries_.OrderAt(i));
+        active += entry && !entry->ended ? 1 : 0;
     }
-    return nullptr;
+    return active;
 }
 
 void Disposable::Dispose() {
-    if (id_ == 0 || !World::HasCurrent()) {
-        return;
-    }
-    if (Timers::Entry* entry = World::Current().GetTimers().FindEntry(id_)) {
-        entry->ended = true;
+    Timers* timers = CurrentTimers();
+    if (auto* entry = timers ? timers->entries_.Get(handle_) : nullptr) {
+        entry->ended = true;  // freed by the next tick, never while it runs
     }
 }
 
 bool Disposable::IsActive() const {
-    if (id_ == 0 || !World::HasCurrent()) {
-        return false;
-    }
-    Timers::Entry* entry = World::Current().GetTimers().FindEntry(id_);
+    Timers* timers = CurrentTimers();
+    const auto* entry = timers ? timers->entries_.Get(handle_) : nullptr;
     return entry && !entry->ended;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -11,19 +11,14 @@
 namespace engine {
 namespace {
 
-uint64_t NextId() {
-    static uint64_t next = 1;
-    return next++;
-}
-
 Tweens* CurrentTweens() {
     return World::HasCurrent() ? &World::Current().GetTweens() : nullptr;
 }
 
 // Interpolates from the value read at the first step to `to`; lands on `to` exactly.
 template <class T, class Lerp>
-TweenHandle Make(const Object& owner, std::function<T()> get, std::function<void(T)> set, T to,
-                 float duration, Lerp lerp) {
+TweenHandle Make(const Object& owner, TweenGetter<T> get, TweenSetter<T> set, T to, float duration,
+                 Lerp lerp) {
     auto apply = [get = std::move(get), set = std::move(set), to, from = T{}, lerp](
                      float k, bool begin) mutable {
         if (begin) {
@@ -45,136 +40,142 @@ glm::quat SlerpShortest(glm::quat a, glm::quat b, float k) {
 
 }  // namespace
 
-struct TweenEntry {
-    uint64_t id;
-    ObjectId target;
-    float duration;
-    float delay = 0.f;
-    float elapsed = 0.f;
-    Ease ease = Ease::OutQuad;
-    bool autoKill = true;
-    bool begun = false;
-    bool complete = false;
-    bool killed = false;
-    Tweens::Apply apply;
-    std::function<void()> onComplete;
-};
-
-Tweens::Tweens() = default;
-Tweens::~Tweens() = default;
-
 TweenHandle Tweens::Add(ObjectId target, float duration, Apply apply) {
-    auto entry = std::make_unique<TweenEntry>();
-    entry->id = NextId();
-    entry->target = target;
-    entry->duration = std::max(0.f, duration);
-    entry->apply = std::move(apply);
-    TweenHandle handle(entry->id);
-    entries_.push_back(std::move(entry));
-    return handle;
+    const PoolHandle handle = entries_.Add();
+    Entry& entry = *entries_.Get(handle);
+    entry.target = target;
+    entry.duration = std::max(0.f, duration);
+    entry.apply = std::move(apply);
+    return TweenHandle(handle);
+}
+
+bool Tweens::Step(Entry& tween, float k, bool begin) {
+    Object* target = ResolveObject(tween.target);
+    if (!target || target->IsDestroying()) {
+        tween.killed = true;  // its object is gone: end quietly
+        return false;
+    }
+    try {
+        tween.apply(k, begin);
+        return true;
+    } catch (...) {
+        tween.killed = true;
+        auto* component = dynamic_cast<Component*>(target);
+        Debug::LogCurrentException(target, component ? component->TypeName() : "tween");
+        return false;
+    }
 }
 
 void Tweens::Tick(float deltaTime) {
-    const size_t count = entries_.size();
+    // Entries never move, so one stays valid while its callbacks start tweens; those wait
+    // for the next tick. Ended entries are freed after the loop, never while running.
+    const size_t count = entries_.OrderSize();
     for (size_t i = 0; i < count; ++i) {
-        TweenEntry& tween = *entries_[i];
-        if (tween.killed || tween.complete) {
+        Entry* found = entries_.Get(entries_.OrderAt(i));
+        if (!found || found->killed || found->complete) {
             continue;
         }
-        Object* target = ResolveObject(tween.target);
-        if (!target || target->IsDestroying()) {
-            tween.killed = true;  // its object is gone: end quietly
-            continue;
-        }
+        Entry& tween = *found;
         tween.elapsed += deltaTime;
-        float active = tween.elapsed - tween.delay;
+        const float active = tween.elapsed - tween.delay;
         if (active < 0.f) {
+            if (Object* target = ResolveObject(tween.target); !target || target->IsDestroying()) {
+                tween.killed = true;
+            }
             continue;
         }
-        float linear = tween.duration > 0.f ? std::min(active / tween.duration, 1.f) : 1.f;
-        try {
-            tween.apply(linear >= 1.f ? 1.f : Evaluate(tween.ease, linear), !tween.begun);
-            tween.begun = true;
-            if (linear >= 1.f) {
-                tween.complete = true;
-                tween.killed = tween.autoKill;
-                if (tween.onComplete) {
+        const float linear = tween.duration > 0.f ? std::min(active / tween.duration, 1.f) : 1.f;
+        if (!Step(tween, linear >= 1.f ? 1.f : Evaluate(tween.ease, linear), !tween.begun)) {
+            continue;
+        }
+        tween.begun = true;
+        if (linear >= 1.f) {
+            tween.complete = true;
+            tween.killed = tween.autoKill;
+            if (tween.onComplete) {
+                try {
                     tween.onComplete();
+                } catch (...) {
+                    tween.killed = true;
+                    Debug::LogCurrentException(ResolveObject(tween.target), "tween completion");
                 }
             }
-        } catch (const std::exception& error) {
-            tween.killed = true;
-            Debug::LogException(error, target, "tween");
         }
     }
-    std::erase_if(entries_, [](const std::unique_ptr<TweenEntry>& e) { return e->killed; });
+    for (size_t i = 0; i < entries_.OrderSize(); ++i) {
+        const PoolHandle handle = entries_.OrderAt(i);
+        if (const Entry* entry = entries_.Get(handle); entry && entry->killed) {
+            entries_.Remove(handle);
+        }
+    }
+    entries_.Compact();
 }
 
 void Tweens::Clear() {
-    entries_.clear();
+    entries_.Clear();
 }
 
 size_t Tweens::ActiveCount() const {
-    return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->killed; }));
-}
-
-TweenEntry* Tweens::FindEntry(uint64_t id) const {
-    for (const auto& entry : entries_) {
-        if (entry->id == id && !entry->killed) {
-            return entry.get();
-        }
+    size_t active = 0;
+    for (size_t i = 0; i < entries_.OrderSize(); ++i) {
+        const Entry* entry = entries_.Get(entries_.OrderAt(i));
+        active += entry && !entry->killed ? 1 : 0;
     }
-    return nullptr;
+    return active;
 }
 
-TweenEntry* TweenHandle::Entry() const {
+Tweens::Entry* Tweens::Find(PoolHandle handle) {
+    Entry* entry = entries_.Get(handle);
+    return entry && !entry->killed ? entry : nullptr;
+}
+
+Tweens::Entry* TweenHandle::Entry() const {
     Tweens* tweens = CurrentTweens();
-    return tweens && id_ != 0 ? tweens->FindEntry(id_) : nullptr;
+    return tweens ? tweens->Find(handle_) : nullptr;
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (TweenEntry* tween = Entry()) {
+    if (Tweens::Entry* tween = Entry()) {
         tween->ease = ease;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (TweenEntry* tween = Entry()) {
+    if (Tweens::Entry* tween = Entry()) {
         tween->delay = std::max(0.f, seconds);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
-    if (TweenEntry* tween = Entry()) {
+    if (Tweens::Entry* tween = Entry()) {
         tween->autoKill = autoKill;
     }
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (TweenEntry* tween = Entry()) {
+TweenHandle& TweenHandle::OnComplete(InlineFunction<void()> callback) {
+    if (Tweens::Entry* tween = Entry()) {
         tween->onComplete = std::move(callback);
     }
     return *this;
 }
 
 void TweenHandle::Restart() {
-    TweenEntry* tween = Entry();
+    Tweens::Entry* tween = Entry();
     if (!tween) {
         return;
     }
     tween->elapsed = 0.f;
     tween->complete = false;
     if (tween->begun) {
-        tween->apply(0.f, false);  // back to the start value read on the first step
+        Tweens::Step(*tween, 0.f, false);  // back to the start value read on the first step
     }
 }
 
 void TweenHandle::Kill() {
-    if (TweenEntry* tween = Entry()) {
+    if (Tweens::Entry* tween = Entry()) {
         tween->killed = true;
     }
 }
@@ -184,7 +185,7 @@ bool TweenHandle::IsActive() const {
 }
 
 bool TweenHandle::IsComplete() const {
-    TweenEntry* tween = Entry();
+    Tweens::Entry* tween = Entry();
     return tween && tween->complete;
 }
 
@@ -232,24 +233,23 @@ TweenHandle Tween::Scale(Transform& target, glm::vec3 to, float duration) {
         [&target](glm::vec3 v) { target.SetLocalScale(v); }, to, duration, Linear<glm::vec3>);
 }
 
-TweenHandle Tween::Float(const Object& owner, std::function<float()> get,
-                         std::function<void(float)> set, float to, float duration) {
+TweenHandle Tween::Float(const Object& owner, TweenGetter<float> get, TweenSetter<float> set,
+                         float to, float duration) {
     return Make<float>(owner, std::move(get), std::move(set), to, duration, Linear<float>);
 }
 
-TweenHandle Tween::Vector2(const Object& owner, std::function<glm::vec2()> get,
-                           std::function<void(glm::vec2)> set, glm::vec2 to, float duration) {
+TweenHandle Tween::Vector2(const Object& owner, TweenGetter<glm::vec2> get,
+                           TweenSetter<glm::vec2> set, glm::vec2 to, float duration) {
     return Make<glm::vec2>(owner, std::move(get), std::move(set), to, duration, Linear<glm::vec2>);
 }
 
-TweenHandle Tween::Vector3(const Object& owner, std::function<glm::vec3()> get,
-                           std::function<void(glm::vec3)> set, glm::vec3 to, float duration) {
+TweenHandle Tween::Vector3(const Object& owner, TweenGetter<glm::vec3> get,
+                           TweenSetter<glm::vec3> set, glm::vec3 to, float duration) {
     return Make<glm::vec3>(owner, std::move(get), std::move(set), to, duration, Linear<glm::vec3>);
 }
 
-TweenHandle Tween::ColorTo(const Object& owner, std::function<engine::Color()> get,
-                           std::function<void(engine::Color)> set, engine::Color to,
-                           float duration) {
+TweenHandle Tween::ColorTo(const Object& owner, TweenGetter<engine::Color> get,
+                           TweenSetter<engine::Color> set, engine::Color to, float duration) {
     return Make<engine::Color>(owner, std::move(get), std::move(set), to, duration,
                                engine::Color::Lerp);
 }

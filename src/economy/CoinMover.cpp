@@ -6,6 +6,7 @@
 #include "engine/pool/PoolManager.h"
 #include "src/economy/CoinsManager.h"
 #include "src/economy/CoinsTakeUIManager.h"
+#include "src/framework/NumberExtensions.h"
 #include "src/framework/VectorExtensions.h"
 
 void CoinMover::MoveAt(engine::Vector3 endPosition, int countReward) {
@@ -22,7 +23,7 @@ void CoinMover::Update() {
         return;
     }
     PrefsValue<int>& coins = CoinsManager::Instance()->CoinsCount;
-    coins.SetValue(coins.Value() + countReward_);
+    coins.SetValue(Extensions::SaturatingAdd(coins.Value(), countReward_));
     // A coin the pool cannot take back is destroyed rather than credited again next frame.
     const engine::Ref<engine::SpawnPool> pool =
         engine::PoolManager::Pools(CoinsTakeUIManager::PoolName);

@@ -48,6 +48,18 @@ void CoinsTakeUIManager::OnTakeOneCoinInWorld(engine::Vector3 worldPosition) {
     coin.MoveAt(toPoint_->GetTransform().Position(), 1);
 }
 
+void CoinsTakeUIManager::Start() {
+    // In Start, when every pool of the scene has registered.
+    const engine::Ref<engine::SpawnPool> pool = engine::PoolManager::Pools(PoolName);
+    if (!pool || !coinTemplate_) {
+        return;  // reported by the first spawn
+    }
+    pool->Preload(coinTemplate_, PreloadedCoins);
+    if (parent_) {
+        parent_->GetTransform().ReserveChildren(PreloadedCoins);
+    }
+}
+
 CoinMover& CoinsTakeUIManager::SpawnCoin() {
     const engine::Ref<engine::SpawnPool> pool = engine::PoolManager::Pools(PoolName);
     engine::GameObject& instance = pool->Spawn(coinTemplate_);

@@ -35,6 +35,13 @@ public:
         canvasScaler_ = canvasScaler;
     }
 
+    // Coins made ready before play, so a reward's fly-in allocates nothing: the default
+    // count of GetManyCoinsInScreen.
+    static constexpr int PreloadedCoins = 10;
+
+protected:
+    void Start() override;
+
 private:
     // A coin spawned under the pool's object. Throws std::invalid_argument when the
     // template's root lacks a CoinMover or a RectTransform.

@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "src/economy/CoinsManager.h"
 #include "src/economy/PurchasesManager.h"
+#include "src/framework/NumberExtensions.h"
 
 void ImprovementBuyButton::Start() {
     purchases_ = PurchasesManager::Instance();
@@ -20,9 +21,9 @@ void ImprovementBuyButton::Start() {
 
 void ImprovementBuyButton::BuyClick() {
     PrefsValue<int>& level = purchases_->ImprovementLevel(isFirst_);
-    level.SetValue(level.Value() + 1);
-    coins_->CoinsCount.SetValue(coins_->CoinsCount.Value() -
-                                purchases_->ImprovementPrice(isFirst_).Value());
+    level.SetValue(Extensions::SaturatingAdd(level.Value(), 1));
+    coins_->CoinsCount.SetValue(Extensions::SaturatingSubtract(
+        coins_->CoinsCount.Value(), purchases_->ImprovementPrice(isFirst_).Value()));
 }
 
 void ImprovementBuyButton::UpdateButton() {

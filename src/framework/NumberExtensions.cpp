@@ -15,7 +15,20 @@ float ByteChannel(uint32_t packed, int shift) {
     return static_cast<float>((packed >> shift) & 0xFFu) / 255.f;
 }
 
+int32_t ToIntRange(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    return ToIntRange(int64_t{a} + b);
+}
+
+int32_t SaturatingSubtract(int32_t a, int32_t b) {
+    return ToIntRange(int64_t{a} - b);
+}
 
 int32_t RoundSinged(float number) {
     if (std::isnan(number)) {

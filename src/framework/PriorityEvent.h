@@ -8,13 +8,17 @@
 // A listener may subscribe or unsubscribe during a raise: the raise re-reads the list length
 // at every step and copies each delegate out before calling it, so it never holds a reference
 // into the list across a call. A subscriber inserted behind the one running is called in the
-// same raise. An exception thrown by a listener ends the raise and reaches the raiser.
+// same raise; one inserted ahead of it (a higher priority) waits for the next raise, so no
+// listener is called twice in one raise, also when raises nest. Removing a listener ahead of
+// the one running shifts the next one out of this raise, as an index-based raise does. An
+// exception thrown by a listener ends the raise and reaches the raiser.
 // Main thread only.
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RaiseCursors.h"
 
 template <class... Args>
 class PriorityEvent {
@@ -27,6 +31,7 @@ public:
         auto before =
             std::find_if(subscribersList_.begin(), subscribersList_.end(),
                          [priority](const Subscriber& s) { return s.priority < priority; });
+        cursors_.Inserted(static_cast<size_t>(before - subscribersList_.begin()));
         subscribersList_.insert(before, Subscriber{callback, priority});
     }
 
@@ -37,8 +42,10 @@ public:
     }
 
     void Invoke(Args... args) {
-        for (size_t i = 0; i < subscribersList_.size(); ++i) {
-            const Callback callback = subscribersList_[i].callback;
+        engine::RaiseCursors::Scope raise(cursors_, 0);  // its end is the list's current length
+        auto& at = raise.cursor;
+        while (at.next < subscribersList_.size()) {
+            const Callback callback = subscribersList_[at.next++].callback;
             callback(args...);
         }
     }
@@ -53,4 +60,5 @@ private:
     };
 
     std::vector<Subscriber> subscribersList_;  // highest priority first, then by subscription
+    engine::RaiseCursors cursors_;             // moved by insertions only
 };

@@ -5,6 +5,7 @@
 
 #include "engine/timers/Timers.h"
 #include "src/framework/EventManager.h"
+#include "src/framework/NumberExtensions.h"
 #include "src/sculpting/BlendShapeController.h"
 #include "src/staging/HumanMoving.h"
 
@@ -24,8 +25,8 @@ int Wrap(int index, size_t count) {
 }
 
 void Advance(PrefsValue<int>& currentLevel, PrefsValue<int>& level, size_t levelCount) {
-    currentLevel.SetValue(Wrap(currentLevel.Value() + 1, levelCount));
-    level.SetValue(level.Value() + 1);
+    currentLevel.SetValue(Wrap(Extensions::SaturatingAdd(currentLevel.Value(), 1), levelCount));
+    level.SetValue(Extensions::SaturatingAdd(level.Value(), 1));
 }
 
 }  // namespace

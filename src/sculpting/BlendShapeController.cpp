@@ -337,24 +337,26 @@ void BlendShapeController::BringingToPerfection(const Selection& blendShapes, fl
         float endHeight;
     };
     const BlendShape& first = Part(blendShapes[0]);
-    auto easing = std::make_shared<Easing>(
-        Easing{blendShapes, width, height, first.EndWidthValue(), first.EndHeightValue()});
-    // Bound to this component, which the stream checks before calling either function.
+    // The easing lives in the stream's own predicate, which takes each step before it lets
+    // the frame's emission through; bound to this component, which the stream checks first.
     engine::Stream::EveryUpdate()
         .TakeUntilDisable(*this)
-        .TakeWhile([easing] {
-            return easing->width != easing->endWidth || easing->height != easing->endHeight;
-        })
-        .Subscribe([this, easing] {
+        .TakeWhile([this, easing = Easing{blendShapes, width, height, first.EndWidthValue(),
+                                          first.EndHeightValue()}]() mutable {
+            if (easing.width == easing.endWidth && easing.height == easing.endHeight) {
+                return false;
+            }
             const float step = PerfectionSpeed * engine::Time::DeltaTime();
-            easing->width = engine::Mathf::MoveTowards(easing->width, easing->endWidth, step);
-            easing->height = engine::Mathf::MoveTowards(easing->height, easing->endHeight, step);
-            for (int slot : easing->parts) {
+            easing.width = engine::Mathf::MoveTowards(easing.width, easing.endWidth, step);
+            easing.height = engine::Mathf::MoveTowards(easing.height, easing.endHeight, step);
+            for (int slot : easing.parts) {
                 if (slot != NoPart) {
-                    SetWidthHeight(Part(slot), easing->width, easing->height);
+                    SetWidthHeight(Part(slot), easing.width, easing.height);
                 }
             }
-        });
+            return true;
+        })
+        .Subscribe([] {});
 }
 
 void BlendShapeController::OnClickButtonDone() {

@@ -121,30 +121,33 @@ engine::Disposable BlendShapeFaceAnimator::WeightStream(int index, float target,
         float target;
         float weight;
     };
-    auto state = std::make_shared<State>(
-        State{skinnedMesh_, index, target, skinnedMesh_->GetBlendShapeWeight(index)});
     // The end action also runs when the stream ends because the object went away, so it is
     // guarded by a handle to this component instead of a bare pointer.
     engine::Ref<BlendShapeFaceAnimator> self(this);
+    // The state lives in the stream's own predicate, which takes each step before it lets
+    // the frame's emission through.
     return engine::Stream::EveryUpdate()
         .TakeUntilDisable(*this)
-        .TakeWhile([state] {
-            return state->mesh && std::fabs(state->weight - state->target) > WeightTolerance;
-        })
-        .Subscribe(
-            [state, speed] {
-                engine::SkinnedMeshRenderer& mesh = *state->mesh;
-                const float weight =
-                    engine::Mathf::MoveTowards(mesh.GetBlendShapeWeight(state->index),
-                                               state->target, speed * engine::Time::DeltaTime());
-                mesh.SetBlendShapeWeight(state->index, weight);
-                state->weight = weight;
-            },
-            [self, onEnd = std::move(onEnd)] {
-                if (self && !self->IsDestroying() && onEnd) {
-                    onEnd();
+        .TakeWhile(
+            [state = State{skinnedMesh_, index, target, skinnedMesh_->GetBlendShapeWeight(index)},
+             speed]() mutable {
+                if (!state.mesh || std::fabs(state.weight - state.target) <= WeightTolerance) {
+                    return false;
                 }
-            });
+                engine::SkinnedMeshRenderer& mesh = *state.mesh;
+                const float weight =
+                    engine::Mathf::MoveTowards(mesh.GetBlendShapeWeight(state.index), state.target,
+                                               speed * engine::Time::DeltaTime());
+                mesh.SetBlendShapeWeight(state.index, weight);
+                state.weight = weight;
+                return true;
+            })
+        .Subscribe([] {},
+                   [self, onEnd = std::move(onEnd)] {
+                       if (self && !self->IsDestroying() && onEnd) {
+                           onEnd();
+                       }
+                   });
 }
 
 void BlendShapeFaceAnimator::ReactionOnWork(float percent) {

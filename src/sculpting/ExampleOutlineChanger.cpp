@@ -14,13 +14,12 @@ int ExampleOutlineChanger::GetRightMaterialIndex(int index) {
 }
 
 void ExampleOutlineChanger::ChangeCurrentOutlineBlendShapeOn(int index) {
-    auto materials = meshRenderer_->Materials();
+    engine::SkinnedMeshRenderer& renderer = *meshRenderer_;
     const int slot = GetRightMaterialIndex(index);
-    const std::string& owner = meshRenderer_->GetGameObject().Name();
-    FacePartSlots::CheckSlot(materials, currentBlendShapeIndex_, owner);
-    FacePartSlots::CheckSlot(materials, slot, owner);
-    materials[static_cast<size_t>(currentBlendShapeIndex_)] = spriteMaskMaterial_;
-    materials[static_cast<size_t>(slot)] = outlineFaceMaterial_;
-    meshRenderer_->SetMaterials(std::move(materials));
+    const std::string& owner = renderer.GetGameObject().Name();
+    FacePartSlots::CheckSlot(renderer.SharedMaterials(), currentBlendShapeIndex_, owner);
+    FacePartSlots::CheckSlot(renderer.SharedMaterials(), slot, owner);
+    renderer.SetMaterial(currentBlendShapeIndex_, spriteMaskMaterial_);
+    renderer.SetMaterial(slot, outlineFaceMaterial_);
     currentBlendShapeIndex_ = slot;
 }

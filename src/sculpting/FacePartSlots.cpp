@@ -9,7 +9,7 @@ int FacePartSlots::SlotOf(const Table& table, int index) {
     return table[static_cast<size_t>(index)];
 }
 
-void FacePartSlots::CheckSlot(const std::vector<std::shared_ptr<engine::Material>>& materials,
+void FacePartSlots::CheckSlot(std::span<const std::shared_ptr<engine::Material>> materials,
                               int slot, const std::string& owner) {
     if (slot < 0 || static_cast<size_t>(slot) >= materials.size()) {
         throw std::out_of_range("The mesh of \"" + owner + "\" has " +

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,6 @@ public:
     // 0..7.
     static int SlotOf(const Table& table, int index);
     // std::out_of_range naming the owner when `materials` has no slot `slot`.
-    static void CheckSlot(const std::vector<std::shared_ptr<engine::Material>>& materials, int slot,
+    static void CheckSlot(std::span<const std::shared_ptr<engine::Material>> materials, int slot,
                           const std::string& owner);
 };

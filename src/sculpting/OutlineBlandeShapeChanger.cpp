@@ -26,21 +26,20 @@ OutlineBlandeShapeChanger::GetRightMaterialAndIndex(int index) const {
 }
 
 void OutlineBlandeShapeChanger::ChangeCurrentOutlineBlendShapeOn(int index) {
-    auto materials = skinnedMesh_->Materials();
-    const std::string& owner = skinnedMesh_->GetGameObject().Name();
-    FacePartSlots::CheckSlot(materials, currentBlendShapeIndex_, owner);
+    // Slot by slot in place: a switch in play copies no material array.
+    engine::SkinnedMeshRenderer& mesh = *skinnedMesh_;
+    const std::string& owner = mesh.GetGameObject().Name();
+    FacePartSlots::CheckSlot(mesh.SharedMaterials(), currentBlendShapeIndex_, owner);
     if (index == NoOutline) {
-        materials[static_cast<size_t>(currentBlendShapeIndex_)] = spriteMaskMaterial_;
-        skinnedMesh_->SetMaterials(std::move(materials));
+        mesh.SetMaterial(currentBlendShapeIndex_, spriteMaskMaterial_);
         return;
     }
     auto [slot, material] = GetRightMaterialAndIndex(index);
-    FacePartSlots::CheckSlot(materials, slot, owner);
+    FacePartSlots::CheckSlot(mesh.SharedMaterials(), slot, owner);
     rightMaterialIndex_ = slot;
     currentMaterial_ = std::move(material);
-    materials[static_cast<size_t>(currentBlendShapeIndex_)] = spriteMaskMaterial_;
-    materials[static_cast<size_t>(rightMaterialIndex_)] = currentMaterial_;
-    skinnedMesh_->SetMaterials(std::move(materials));
+    mesh.SetMaterial(currentBlendShapeIndex_, spriteMaskMaterial_);
+    mesh.SetMaterial(rightMaterialIndex_, currentMaterial_);
     currentBlendShapeIndex_ = rightMaterialIndex_;
 }
 

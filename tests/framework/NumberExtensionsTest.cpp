@@ -8,6 +8,8 @@
 namespace {
 
 using Extensions::RoundSinged;
+using Extensions::SaturatingAdd;
+using Extensions::SaturatingSubtract;
 using Extensions::ToColor;
 using Extensions::ToHex;
 
@@ -52,6 +54,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackedColor,
                                            ColorCase{engine::Color::Green(), 0xFF00FF00u},
                                            ColorCase{{0.f, 0.f, 1.f, 0.f}, 0x000000FFu},
                                            ColorCase{{0.5f, 0.25f, 0.999f, 1.f}, 0xFF7F3FFEu}));
+
+TEST(Saturating, AddAndSubtractHoldToTheIntRange) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(SaturatingAdd(2, 3), 5);
+    EXPECT_EQ(SaturatingAdd(kMax, 1), kMax);
+    EXPECT_EQ(SaturatingAdd(kMin, -1), kMin);
+    EXPECT_EQ(SaturatingAdd(kMax, kMin), -1);
+    EXPECT_EQ(SaturatingSubtract(10, 3), 7);
+    EXPECT_EQ(SaturatingSubtract(kMin, 1), kMin);
+    EXPECT_EQ(SaturatingSubtract(0, kMin), kMax);
+    EXPECT_EQ(SaturatingSubtract(kMax, -5), kMax);
+}
 
 TEST(ToHex, ChannelsOutsideTheUnitRangeStayInTheirByte) {
     EXPECT_EQ(static_cast<uint32_t>(ToHex({2.f, -1.f, 0.f, 1.f})), 0xFFFF0000u);

@@ -92,6 +92,12 @@ struct Mutating {
             event.Subscribe(Note(journal, "late"), 0);
         }
     }
+    void AddAhead() {
+        journal.push_back("adder");
+        if (addedBehind++ == 0) {
+            event.Subscribe(Note(journal, "ahead"), 5);
+        }
+    }
     void RemoveSelf() {
         journal.push_back("remover");
         event.Unsubscribe(PriorityEvent<>::Callback::Bind<&Mutating::RemoveSelf>(this));
@@ -108,6 +114,38 @@ TEST(PriorityEventDuringRaise, ListenerSubscribedBehindTheCurrentOneRunsInTheSam
     m.event.Subscribe(Note(m.journal, "B"), 0);
     m.event.Invoke();
     EXPECT_THAT(m.journal, ElementsAre("adder", "B", "late"));
+}
+
+TEST(PriorityEventDuringRaise, ListenerSubscribedAheadOfTheCurrentOneWaitsAndNobodyRunsTwice) {
+    Mutating m;
+    m.event.Subscribe(Note(m.journal, "A"), 1);
+    m.event.Subscribe(PriorityEvent<>::Callback::Bind<&Mutating::AddAhead>(&m), 1);
+    m.event.Subscribe(Note(m.journal, "B"), 0);
+    m.event.Invoke();
+    EXPECT_THAT(m.journal, ElementsAre("A", "adder", "B"));
+    m.journal.clear();
+    m.event.Invoke();
+    EXPECT_THAT(m.journal, ElementsAre("ahead", "A", "adder", "B"));
+}
+
+TEST(PriorityEventDuringRaise, NestedRaiseSubscribingAheadCallsNobodyTwice) {
+    Journal journal;
+    PriorityEvent<> event;
+    struct Ctx {
+        PriorityEvent<>* event;
+        Journal* journal;
+        int depth;
+    } ctx{&event, &journal, 0};
+    event.Subscribe([c = &ctx] {
+        c->journal->push_back("outer");
+        if (c->depth++ == 0) {
+            c->event->Subscribe([j = c->journal] { j->push_back("ahead"); }, 9);
+            c->event->Invoke();
+        }
+    });
+    event.Subscribe(Note(journal, "last"));
+    event.Invoke();
+    EXPECT_THAT(journal, ElementsAre("outer", "ahead", "outer", "last", "last"));
 }
 
 TEST(PriorityEventDuringRaise, ListenerRemovingItselfShiftsTheNextOneOutOfThisRaise) {

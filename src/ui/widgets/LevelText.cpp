@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/TextLabel.h"
+#include "src/framework/NumberExtensions.h"
 #include "src/game/LevelManager.h"
 #include "src/localization/LanguageManager.h"
 #include "src/localization/LocalizationExtensions.h"
@@ -15,6 +16,7 @@ void LevelText::Start() {
 }
 
 void LevelText::Show() {
-    Extensions::SetLocalizedText(
-        *text_, "[ui.level] " + std::to_string(LevelManager::Instance()->Level.Value() + 1));
+    Extensions::SetLocalizedText(*text_,
+                                 "[ui.level] " + std::to_string(Extensions::SaturatingAdd(
+                                                     LevelManager::Instance()->Level.Value(), 1)));
 }

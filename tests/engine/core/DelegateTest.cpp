@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -81,6 +84,71 @@ TEST(CallbackList, CalleeMayChangeTheListDuringARaise) {
     list -= grow;
     list();
     EXPECT_EQ(added, 64);
+}
+
+// Callbacks that change the list they are raised from: every callback present when the raise
+// began and not removed before its turn runs exactly once; one added during it waits.
+struct RaiseCase {
+    const char* name;
+    int removeAt;   // index of the entry the second callback removes (-1: none)
+    bool addAhead;  // the second callback also adds a fresh entry
+    std::vector<int> expected;
+};
+
+class CallbackListRaise : public ::testing::TestWithParam<RaiseCase> {};
+
+TEST_P(CallbackListRaise, EveryCallbackPresentAndNotRemovedRunsOnce) {
+    const RaiseCase& param = GetParam();
+    struct Ctx {
+        CallbackList<> list;
+        std::vector<int> calls;
+        std::vector<CallbackList<>::Callback> entries;
+        const RaiseCase* param;
+    } ctx;
+    ctx.param = &param;
+    for (int i = 0; i < 4; ++i) {
+        ctx.entries.push_back(CallbackList<>::Callback([c = &ctx, i] {
+            c->calls.push_back(i);
+            if (i != 1)
+                return;
+            if (c->param->removeAt >= 0)
+                c->list -= c->entries[c->param->removeAt];
+            if (c->param->addAhead)
+                c->list += [calls = &c->calls] { calls->push_back(99); };
+        }));
+        ctx.list += ctx.entries.back();
+    }
+    ctx.list();
+    EXPECT_EQ(ctx.calls, param.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CallbackListRaise,
+                         ::testing::Values(RaiseCase{"RemovesItself", 1, false, {0, 1, 2, 3}},
+                                           RaiseCase{"RemovesAnEarlierOne", 0, false, {0, 1, 2, 3}},
+                                           RaiseCase{"RemovesALaterOne", 2, false, {0, 1, 3}},
+                                           RaiseCase{"RemovesTheLastOne", 3, false, {0, 1, 2}},
+                                           RaiseCase{
+                                               "RemovesItselfAndAdds", 1, true, {0, 1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CallbackList, NestedRaiseAndRemovalKeepEveryRaiseWhole) {
+    struct Ctx {
+        CallbackList<> list;
+        std::vector<int> calls;
+        CallbackList<>::Callback first;
+        int depth = 0;
+    } ctx;
+    ctx.first = [c = &ctx] {
+        c->calls.push_back(0);
+        if (c->depth++ == 0) {
+            c->list -= c->first;
+            c->list();  // the inner raise sees the list without the first entry
+        }
+    };
+    ctx.list += ctx.first;
+    ctx.list += [c = &ctx] { c->calls.push_back(1); };
+    ctx.list();
+    EXPECT_EQ(ctx.calls, (std::vector<int>{0, 1, 1}));
 }
 
 }  // namespace

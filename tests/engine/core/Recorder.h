@@ -19,6 +19,7 @@ public:
     std::function<void()> onAwake;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
+    std::function<void()> onDisable;
     std::function<void()> onDestroy;
     int updates = 0;
 
@@ -31,7 +32,7 @@ protected:
         Note("Update", onUpdate);
     }
     void LateUpdate() override { Note("LateUpdate", {}); }
-    void OnDisable() override { Note("OnDisable", {}); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
 
 private:

@@ -135,5 +135,51 @@ TEST_F(Scenes, TemplateInstantiatedFromAwakeWakesAtOnce) {
                             "M1.OnDestroy", "B.Awake", "C.Awake", "C.OnEnable", "B.OnEnable"));
 }
 
+TEST_F(Scenes, AThrowingBuilderIsLoggedAndWhatItBuiltIsTornDown) {
+    testing::LogCapture log;
+    world.RegisterScene(1, "Broken", [this] {
+        GameObject::Create("Half").AddComponent<Recorder>(journal, "Half");
+        throw std::runtime_error("no data");
+    });
+    world.LoadScene(1);
+    journal.clear();
+    Step(2);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "scene Broken: no data"));
+    EXPECT_EQ(GameObject::Find("Half"), nullptr);
+    EXPECT_TRUE(world.Roots().empty());
+    EXPECT_THAT(journal, ElementsAre("M1.Start", "M1.Update", "M1.LateUpdate", "M1.OnDisable",
+                                     "M1.OnDestroy"));
+    world.LoadScene(0);  // the world goes on
+    Step(2);
+    EXPECT_NE(GameObject::Find("Manager"), nullptr);
+}
+
+TEST_F(Scenes, ABuilderMayRegisterScenesWhileItRuns) {
+    testing::LogCapture log;
+    std::string big(64, 'b');  // a capture on the heap, freed if the builder is replaced
+    world.RegisterScene(1, "Growing", [this, big] {
+        for (int i = 2; i < 40; ++i)
+            world.RegisterScene(i, "Extra", [] {});
+        world.RegisterScene(1, "Replaced", [] {});
+        GameObject::Create(big);
+        throw std::runtime_error("after registering");
+    });
+    world.LoadScene(1);
+    Step();
+    EXPECT_TRUE(log.Contains(LogType::Exception, "scene Growing: after registering"));
+}
+
+TEST(TemplateLibrary, FoundTemplatesStayValidWhileMoreAreRegistered) {
+    TemplateLibrary::Register(
+        Template("Kept", []() -> GameObject& { return GameObject::Create("K"); }));
+    const Template* kept = TemplateLibrary::Find("Kept");
+    ASSERT_NE(kept, nullptr);
+    for (int i = 0; i < 100; ++i)
+        TemplateLibrary::Register(Template(
+            "Filler" + std::to_string(i), []() -> GameObject& { return GameObject::Create("F"); }));
+    EXPECT_EQ(kept->Name(), "Kept");
+    EXPECT_EQ(TemplateLibrary::Find("Kept"), kept);
+}
+
 }  // namespace
 }  // namespace engine

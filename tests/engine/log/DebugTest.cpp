@@ -1,6 +1,7 @@
 #include "engine/log/Debug.h"
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,6 +38,21 @@ TEST(Debug, RemovedHandlerHearsNothing) {
     Debug::RemoveHandler(id);
     Debug::Log("two");
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Debug, HandlerRemovingItselfWhileItRunsKeepsItsState) {
+    int id = 0;
+    std::string seen;
+    // The capture is large enough to live on the heap: removing the handler must not free it
+    // while it runs.
+    std::string label(64, 'x');
+    id = Debug::AddHandler([&id, &seen, label](const LogEntry&) {
+        Debug::RemoveHandler(id);
+        seen = label;
+    });
+    Debug::Log("once");
+    Debug::Log("twice");
+    EXPECT_EQ(seen, std::string(64, 'x'));
 }
 
 TEST(Debug, LoggingFromManyThreadsCallsHandlersOneAtATime) {

@@ -146,5 +146,65 @@ TEST_F(Pooling, EmptyTemplateIsAnError) {
     EXPECT_THROW(pool.Preload(Template(), 1), std::invalid_argument);
 }
 
+// Gives a spawned instance back when its effect goes away, as the coin effect does: the
+// instance leaves (or joins) a tree that is being destroyed.
+class GiveBackOnDisable : public Component {
+public:
+    SpawnPool* pool = nullptr;
+    Ref<GameObject> instance;
+    const Template* source = nullptr;
+    bool spawnToo = false;
+
+protected:
+    void OnDisable() override {
+        if (instance)
+            pool->Despawn(*instance);
+        if (spawnToo)
+            pool->Spawn(*source, &GetTransform());  // joins this destroying tree
+    }
+};
+
+TEST_F(Pooling, AnInstanceGivenBackDuringItsTreesTeardownIsReleasedNotReused) {
+    GameObject& effect = GameObject::Create("Effect");
+    GameObject& instance = pool.Spawn(coin, &effect.GetTransform());
+    auto& giver = effect.AddComponent<GiveBackOnDisable>();
+    giver.pool = &pool;
+    giver.instance = &instance;
+    giver.source = &coin;
+    giver.spawnToo = true;
+    Ref<GameObject> handle(&instance);
+    Step();
+    Object::Destroy(&effect);
+    Step(2);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(pool.GetTransform().ChildCount(), 0);
+    GameObject& next = pool.Spawn(coin);
+    EXPECT_FALSE(next.IsDestroying());
+    EXPECT_TRUE(next.ActiveInHierarchy());
+}
+
+TEST_F(Pooling, GivingBackDuringASceneLoadLeavesNothingOfTheOldScene) {
+    world.RegisterScene(0, "Old", [this] {
+        SpawnPool& scenePool = GameObject::Create("ScenePool").AddComponent<SpawnPool>("Scene");
+        GameObject& effect = GameObject::Create("Effect");
+        auto& giver = effect.AddComponent<GiveBackOnDisable>();
+        giver.pool = &scenePool;
+        giver.source = &coin;
+        giver.spawnToo = true;
+        scenePool.Preload(coin, 3);
+    });
+    world.RegisterScene(1, "New", [] { GameObject::Create("Next"); });
+    world.LoadScene(0);
+    Step(2);
+    auto* giver = FindObjectOfType<GiveBackOnDisable>();
+    ASSERT_NE(giver, nullptr);
+    giver->instance = &giver->pool->Spawn(coin, &giver->GetTransform());
+    world.LoadScene(1);
+    Step(2);
+    EXPECT_EQ(GameObject::Find("Effect"), nullptr);
+    EXPECT_EQ(GameObject::Find("ScenePool"), nullptr);
+    EXPECT_FALSE(PoolManager::Pools("Scene"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "tests/support/LogCapture.h"
 
@@ -9,6 +11,7 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 
 class Owner : public Component {};
+class OtherOwner : public Component {};
 
 class Timing : public ::testing::Test {
 protected:
@@ -111,6 +114,49 @@ TEST_F(Timing, AThrowingTakeWhileEndsItsStreamOnly) {
     Step(3);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(log.Count(LogType::Exception), 1);
+}
+
+TEST_F(Timing, CompletionOfAStreamWhoseOwnerIsDestroyedLateInTheFrameMayTouchTheOwner) {
+    Owner& owner = GameObject::Create("Owner").AddComponent<Owner>();
+    std::string seen;
+    Stream::EveryUpdate().TakeUntilDestroy(owner).Subscribe(
+        [] {}, [&owner, &seen] { seen = owner.GetGameObject().Name(); });
+    Stream::EveryUpdate().TakeUntilDisable(owner).Subscribe(
+        [] {}, [&owner, &seen] { seen += owner.IsDestroying() ? "+destroying" : "+alive"; });
+    Step();
+    // Destroyed after the timer phase: its completion runs before the owner is released.
+    world.SetRenderCallback([&owner] { Object::Destroy(&owner.GetGameObject()); });
+    Step();
+    world.SetRenderCallback({});
+    EXPECT_EQ(seen, "Owner+destroying");
+    Step(2);
+    EXPECT_EQ(world.GetTimers().ActiveCount(), 0u);
+}
+
+TEST_F(Timing, AnythingThrownIsLoggedWithTheOwningComponent) {
+    testing::LogCapture log;
+    OtherOwner& owner = GameObject::Create("O").AddComponent<OtherOwner>();
+    int fired = 0;
+    Stream::TimerFrame(1).TakeUntilDestroy(owner).Subscribe([] { throw 42; });
+    Stream::TimerFrame(1).Subscribe([] { throw 7; });
+    Stream::TimerFrame(1).Subscribe([&] { ++fired; });
+    Step(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "OtherOwner: unknown exception"));
+    EXPECT_EQ(log.Count(LogType::Exception), 2);
+}
+
+TEST_F(Timing, AStaleDisposableNeverReachesTheSubscriptionThatReusedItsSlot) {
+    int ticks = 0;
+    Disposable first = Stream::EveryUpdate().Subscribe([] {});
+    first.Dispose();
+    Step();  // the slot is free again
+    Disposable second = Stream::EveryUpdate().Subscribe([&] { ++ticks; });
+    first.Dispose();
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+    Step(2);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(Timing, DisposableOutlivingItsWorldIsHarmless) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Quat.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,45 @@ TEST_F(Tweening, RestartWithoutAutoKillPlaysAgainFromTheStart) {
     EXPECT_EQ(completed, 2);
     t.Kill();
     EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(Tweening, RestartAfterTheTargetIsGoneDoesNothing) {
+    TweenHandle t = Tween::MoveY(target, 2.f, 0.1f).SetAutoKill(false);
+    Step(10);
+    Object::Destroy(&target.GetGameObject());
+    Step();
+    t.Restart();  // must not write the released transform (ASan checks)
+    Step(10);
+    EXPECT_FALSE(t.IsActive());
+}
+
+class Faulty : public Component {};
+
+TEST_F(Tweening, AnythingThrownIsLoggedWithTheOwnerAndEndsThatTweenOnly) {
+    testing::LogCapture log;
+    Faulty& owner = GameObject::Create("F").AddComponent<Faulty>();
+    float value = 0.f;
+    TweenHandle faulty = Tween::Float(
+        owner, [] { return 0.f; }, [](float) { throw 42; }, 1.f, 0.1f);
+    faulty.SetAutoKill(false);
+    Tween::Float(
+        owner, [&value] { return value; }, [&value](float v) { value = v; }, 1.f, 0.1f);
+    Step(10);
+    EXPECT_EQ(value, 1.f);
+    EXPECT_FALSE(faulty.IsActive());
+    EXPECT_TRUE(log.Contains(LogType::Exception, "Faulty: unknown exception"));
+    TweenHandle restarted = Tween::Float(
+        owner, [] { return 0.f; },
+        [](float v) {
+            if (v < 1.f)
+                throw 7;
+        },
+        1.f, 0.01f);
+    restarted.SetAutoKill(false);
+    Step(2);
+    restarted.Restart();  // applies the start value, which throws: logged, not thrown
+    EXPECT_FALSE(restarted.IsActive());
+    EXPECT_EQ(log.Count(LogType::Exception), 2);
 }
 
 TEST_F(Tweening, TweenOfADestroyedTargetEndsQuietly) {
