@@ -3,6 +3,7 @@
 // sculpting controller and the staging; when the level ends, announces the result and, two
 // frames later, advances the stored counters.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,7 +17,9 @@ class HumanMoving;
 class LevelManager : public Singleton<LevelManager> {
 public:
     // Raises OnEndGame, then two frames later advances CurrentLevel (wrapping after the last
-    // level) and Level. Acts once per level: later calls are ignored.
+    // level) and Level. Acts once per level: later calls are ignored. When the scene goes
+    // away before the two frames have passed, the advance happens as this manager is
+    // destroyed, so the next scene always builds the next level.
     void EndLevel(EndGameStatus status);
 
     PrefsValue<int> CurrentLevel{"CurrentLevel", 0};  // index into the level list
@@ -28,17 +31,29 @@ public:
     void SetHumanMoving(engine::Ref<HumanMoving> humanMoving) { humanMoving_ = humanMoving; }
     // The character built for this level; empty before the manager woke.
     engine::Ref<engine::GameObject> Character() const { return character_; }
+    // The index into the level list of the level built in this scene; -1 before it is built.
+    int PlayedLevel() const { return playedLevel_; }
 
 protected:
     // Builds the level instead of registering: the manager registers on its first Instance().
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // The advance EndLevel owes the store, shared with its timer; applied once.
+    struct PendingAdvance {
+        size_t levelCount = 0;
+        bool applied = false;
+    };
+    void ApplyPendingAdvance();
+
     // The stored index wrapped into the level list, as the end of a level wraps it.
     int WrappedCurrentLevel();
 
     std::vector<LevelSO> levels_;
     engine::Ref<HumanMoving> humanMoving_;
     engine::Ref<engine::GameObject> character_;
+    int playedLevel_ = -1;
     bool ended_ = false;
+    std::shared_ptr<PendingAdvance> pendingAdvance_;
 };

@@ -174,6 +174,11 @@ void BlendShapeController::ChangeFacePart(int blendIndex) {
             Part(slot);  // throws for a part the face lacks, before anything changes
         }
     }
+    // A finished part stays finished: selecting it again (StartGame after the lips were
+    // finished during the lay-down) would count it a second time.
+    if (Part(blendIndex).IsTransformingCompleted()) {
+        return;
+    }
     if (isStart_) {
         ActivateFaceLine(blendIndex);
     }
@@ -298,7 +303,7 @@ float BlendShapeController::CalculatePrecent(int index) const {
 void BlendShapeController::EnableNextStage() {
     isActive_ = false;
     for (int slot : currentBlendShape_) {
-        if (slot != NoPart) {
+        if (slot != NoPart && !Part(slot).IsTransformingCompleted()) {
             ++completedBlendShapes_;
             Part(slot).SetIsTransformingCompleted(true);
         }
@@ -358,14 +363,19 @@ void BlendShapeController::BringingToPerfection(const Selection& blendShapes, fl
 }
 
 void BlendShapeController::OnClickButtonDone() {
-    if (winRequested_) {
+    if (winStarted_) {
         return;
     }
-    winRequested_ = true;
     engine::Stream::Timer(WinDelaySeconds).TakeUntilDisable(*this).Subscribe([this] { WinGame(); });
 }
 
 void BlendShapeController::WinGame() {
+    // Set here, not at the request: a request whose timer was cancelled leaves the next one
+    // free to end the level.
+    if (winStarted_) {
+        return;
+    }
+    winStarted_ = true;
     skinnedMesh_->SetBlendShapeWeight(WinBlendShapeIndex, 100.f);
     engine::Stream::TimerFrame(1).TakeUntilDestroy(*this).Subscribe([this] {
         EventManager::OnFinalMoveCam().Invoke();
