@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/NumberToText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "src/effects/LightController.h"
@@ -132,7 +133,7 @@ std::array<float, 2> BlendShapeController::GetRandomEdgeValues(
         } else if (value == 0.f) {
             value = random.Range(75.f, 100.f);
         } else {
-            engine::Debug::Log(std::to_string(value), this);
+            engine::Debug::Log(engine::NumberToText(value), this);
             throw std::invalid_argument("No customization for this blend shapes");
         }
     }
