@@ -28,9 +28,30 @@ void Advance(PrefsValue<int>& currentLevel, PrefsValue<int>& level, size_t level
     level.SetValue(level.Value() + 1);
 }
 
+LevelManager::FailureHandler& Failures() {
+    static LevelManager::FailureHandler handler;
+    return handler;
+}
+
 }  // namespace
 
+void LevelManager::SetFailureHandler(FailureHandler handler) {
+    Failures() = std::move(handler);
+}
+
 void LevelManager::Awake() {
+    try {
+        BuildLevel();
+    } catch (const std::exception& error) {
+        setUpError_ = error.what();
+        if (Failures()) {
+            Failures()(setUpError_);
+        }
+        throw;
+    }
+}
+
+void LevelManager::BuildLevel() {
     const int index = WrappedCurrentLevel();
     const LevelSO& level = levels_.at(static_cast<size_t>(index));
     const engine::Template* character = level.Character();

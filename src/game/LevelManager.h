@@ -3,7 +3,9 @@
 // sculpting controller and the staging; when the level ends, announces the result and, two
 // frames later, advances the stored counters.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -33,9 +35,18 @@ public:
     engine::Ref<engine::GameObject> Character() const { return character_; }
     // The index into the level list of the level built in this scene; -1 before it is built.
     int PlayedLevel() const { return playedLevel_; }
+    // Why this scene's level could not be set up; empty when it was.
+    const std::string& SetUpError() const { return setUpError_; }
+
+    // Told, process-wide, when a level cannot be set up, with the error: a host ends the run
+    // or shows it rather than leave a scene without a character. Empty by default.
+    using FailureHandler = std::function<void(const std::string& error)>;
+    static void SetFailureHandler(FailureHandler handler);
 
 protected:
     // Builds the level instead of registering: the manager registers on its first Instance().
+    // A level that cannot be set up throws on (the frame loop logs it), after the error is
+    // kept in SetUpError and handed to the failure handler.
     void Awake() override;
     void OnDestroy() override;
 
@@ -46,6 +57,7 @@ private:
         bool applied = false;
     };
     void ApplyPendingAdvance();
+    void BuildLevel();
 
     // The stored index wrapped into the level list, as the end of a level wraps it.
     int WrappedCurrentLevel();
@@ -54,6 +66,7 @@ private:
     engine::Ref<HumanMoving> humanMoving_;
     engine::Ref<engine::GameObject> character_;
     int playedLevel_ = -1;
+    std::string setUpError_;
     bool ended_ = false;
     std::shared_ptr<PendingAdvance> pendingAdvance_;
 };

@@ -130,7 +130,7 @@ TEST_F(LevelManagerTest, LeavingForASceneWithoutALevelManagerStillAdvancesTheSto
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
 }
 
-TEST_F(LevelManagerTest, BadLevelDataIsReportedAndNothingIsBuilt) {
+TEST_F(LevelManagerTest, BadLevelDataIsReportedToTheHostAndNothingIsBuilt) {
     struct Case {
         const char* name;
         std::vector<LevelSO> levels;
@@ -150,9 +150,17 @@ TEST_F(LevelManagerTest, BadLevelDataIsReportedAndNothingIsBuilt) {
         SCOPED_TRACE(c.name);
         FreshWorld();
         engine::testing::LogCapture log;
+        std::vector<std::string> told;
+        LevelManager::SetFailureHandler(
+            [&told](const std::string& error) { told.push_back(error); });
         scene->Load([levels = c.levels] { flow_testing::BuildLevelScene(levels); });
+        LevelManager::SetFailureHandler({});
         EXPECT_TRUE(log.Contains(engine::LogType::Exception, c.message));
         EXPECT_FALSE(LevelManager::Instance()->Character());
+        // The host hears of it, to end the run or show the error.
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.message), std::string::npos) << told[0];
+        EXPECT_EQ(LevelManager::Instance()->SetUpError(), told[0]);
     }
 }
 
