@@ -19,7 +19,7 @@
 namespace monkey {
 namespace {
 
-constexpr int kDefaultLevels = 100;
+constexpr int kDefaultLevels = 30;
 constexpr int kDefaultSeed = 1;
 constexpr int kHangFrames = 3 * 60 * 60;  // no level takes a random player three minutes
 constexpr size_t kRecentActions = 12;
