@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/FrameOutput.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
+#include "src/game/LevelManager.h"
 
 namespace {
 
@@ -26,10 +29,23 @@ void PrintLogToStderr(const engine::LogEntry& entry) {
     std::fputs(line.c_str(), stderr);
 }
 
+// A level that cannot be set up: the error goes to stderr, and in a window to a message box
+// too; the built-in player stops (it would wait for a character forever) and the run exits 1.
+std::string levelFailure;
+
+void OnLevelFailure(const app::CommandLine& line, const std::string& error) {
+    levelFailure = error;
+    std::cerr << "facesculpt: the level cannot be set up: " << error << "\n";
+    if (!line.headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "facesculpt",
+                                 ("The level cannot be set up:\n" + error).c_str(), nullptr);
+    }
+}
+
 // The built-in player plays the level scene; its level lines are all that goes to stdout.
 int RunAutoplay(engine::World& world, const app::CommandLine& line) {
     app::Autoplay player(world, std::cout, line.levels, line.seed);
-    app::BeforeFrame act = [&player] { return player.Act(); };
+    app::BeforeFrame act = [&player] { return levelFailure.empty() && player.Act(); };
     return line.headless ? app::RunHeadlessHost(world, line, act)
                          : app::RunWindowHost(world, line, act);
 }
@@ -75,9 +91,11 @@ int main(int argc, char** argv) {
         std::cerr << "facesculpt: " << failure.what() << "\n";
         return 1;
     }
+    LevelManager::SetFailureHandler(
+        [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
     world.LoadScene(LevelScene::BuildIndex);
-    if (line->autoplay) {
-        return RunAutoplay(world, *line);
-    }
-    return line->headless ? app::RunHeadlessHost(world, *line) : app::RunWindowHost(world, *line);
+    const int exitCode = line->autoplay   ? RunAutoplay(world, *line)
+                         : line->headless ? app::RunHeadlessHost(world, *line)
+                                          : app::RunWindowHost(world, *line);
+    return levelFailure.empty() ? exitCode : 1;
 }

@@ -36,7 +36,7 @@ std::optional<TextAsset> ReadFile(const fs::path& file) {
     if (!stream) {
         return fail();
     }
-    TextAsset asset{file.stem().string(), {}};
+    TextAsset asset{file.stem().string(), {}, file.string()};
     char buffer[4096];
     size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {

@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/math/NumberToText.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
 std::string RectText(Rect r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
-           ", " + std::to_string(r.height) + ")";
+    return "(" + NumberToText(r.x) + ", " + NumberToText(r.y) + ", " + NumberToText(r.width) +
+           ", " + NumberToText(r.height) + ")";
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, fl
     }
     if (!(pixelsPerUnit > 0.f)) {
         throw std::invalid_argument("Sprite '" + name_ + "': pixels per unit " +
-                                    std::to_string(pixelsPerUnit) + " is not positive");
+                                    NumberToText(pixelsPerUnit) + " is not positive");
     }
 }
 

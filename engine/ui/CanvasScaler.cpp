@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/NumberToText.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
                        resolution.x > 0.f && resolution.y > 0.f;
     if (!valid) {
         throw std::invalid_argument("CanvasScaler reference resolution must be positive, got " +
-                                    std::to_string(resolution.x) + " x " +
-                                    std::to_string(resolution.y));
+                                    NumberToText(resolution.x) + " x " +
+                                    NumberToText(resolution.y));
     }
     referenceResolution_ = resolution;
     RefreshCanvas();
@@ -24,7 +25,7 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     if (!(match >= 0.f && match <= 1.f)) {
         throw std::invalid_argument("CanvasScaler match must be between 0 and 1, got " +
-                                    std::to_string(match));
+                                    NumberToText(match));
     }
     match_ = match;
     RefreshCanvas();

@@ -33,18 +33,11 @@ void CoinsTakeUIManager::OnTakeOneCoinInWorld(engine::Vector3 worldPosition) {
     if (!camera) {
         throw engine::MissingReferenceError("CoinsTakeUIManager needs a main camera");
     }
-    const engine::Input& input = engine::GetInput();
-    const engine::Vector2 reference = canvasScaler_->ReferenceResolution();
-    const float pixelsPerUnitX = static_cast<float>(input.ScreenWidth()) / reference.x;
-    const float pixelsPerUnitY = static_cast<float>(input.ScreenHeight()) / reference.y;
-    if (!(pixelsPerUnitX > 0.f && pixelsPerUnitY > 0.f)) {
-        throw std::logic_error("CoinsTakeUIManager: the screen has no size yet");
-    }
     const engine::Vector3 screenPoint = camera->WorldToScreenPoint(worldPosition);
+    const engine::Vector2 anchored = ScreenToCanvas({screenPoint.x, screenPoint.y});
     CoinMover& coin = SpawnCoin();
     coin.GetGameObject().SetActive(true);
-    coin.GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-        {screenPoint.x / pixelsPerUnitX, screenPoint.y / pixelsPerUnitY});
+    coin.GetComponent<engine::RectTransform>()->SetAnchoredPosition(anchored);
     coin.MoveAt(toPoint_->GetTransform().Position(), 1);
 }
 
@@ -58,6 +51,18 @@ void CoinsTakeUIManager::Start() {
     if (parent_) {
         parent_->GetTransform().ReserveChildren(PreloadedCoins);
     }
+}
+
+engine::Vector2 CoinsTakeUIManager::ScreenToCanvas(engine::Vector2 pixels) const {
+    const engine::Input& input = engine::GetInput();
+    const engine::Vector2 screen{static_cast<float>(input.ScreenWidth()),
+                                 static_cast<float>(input.ScreenHeight())};
+    if (!(screen.x > 0.f && screen.y > 0.f)) {
+        throw std::logic_error("CoinsTakeUIManager: the screen has no size yet");
+    }
+    // The canvas's own scale, one factor for both axes, so a coin lands where the point is
+    // on any screen shape.
+    return pixels / canvasScaler_->ScaleFactorFor(screen);
 }
 
 CoinMover& CoinsTakeUIManager::SpawnCoin() {

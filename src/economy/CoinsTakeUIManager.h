@@ -25,6 +25,10 @@ public:
     // engine::MissingReferenceError without a main camera, std::logic_error while the screen
     // has no size.
     void OnTakeOneCoinInWorld(engine::Vector3 worldPosition);
+    // A screen point in pixels as the coins' anchored coordinates: divided by the canvas
+    // scaler's scale on the current screen. Throws std::logic_error while the screen has no
+    // size.
+    engine::Vector2 ScreenToCanvas(engine::Vector2 pixels) const;
 
     // Scene content: the coin (its root carries a CoinMover), where coins fly to, where they
     // appear, and the scaler whose reference resolution maps screen pixels to the UI.

@@ -12,15 +12,17 @@
 #include "src/game/OverridesInstaller.h"
 
 // {"name", "character": template name, "standartBlendShapes", "blendShapes": [{name, width,
-// height}, ...]}. A level needs at least the eight face parts; the targets' values are checked
-// when the level is set up, since a standard level may hold any.
+// height}, ...]}: one entry for each of the eight face parts, in face-part order, each name
+// (optional) the part's own; weights from 0 to 100, and only 0 or 100 unless the level is
+// standard. Whether the character exists is for the scene that registers the templates.
 LevelSO LoadLevel(const std::filesystem::path& file);
 
-// {"levels": ["Level1.json", ...]}: file names relative to the list's folder, in play order.
-// An empty list is an error: the game needs a level to play.
+// {"levels": ["Level1.json", ...]}: names of files that exist in the list's folder, in play
+// order. An empty list is an error: the game needs a level to play.
 std::vector<LevelSO> LoadLevelList(const std::filesystem::path& file);
 
-// Each field is optional and keeps its default when absent.
+// Each field is optional and keeps its default when absent. The overrides' counts are -1 (no
+// override) or from 0.
 DataInstaller LoadDataInstaller(const std::filesystem::path& file);
 ArtInstaller LoadArtInstaller(const std::filesystem::path& file);
 OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file);

@@ -29,10 +29,32 @@ void Advance(PrefsValue<int>& currentLevel, PrefsValue<int>& level, size_t level
     level.SetValue(Extensions::SaturatingAdd(level.Value(), 1));
 }
 
+LevelManager::FailureHandler& Failures() {
+    static LevelManager::FailureHandler handler;
+    return handler;
+}
+
 }  // namespace
 
+void LevelManager::SetFailureHandler(FailureHandler handler) {
+    Failures() = std::move(handler);
+}
+
 void LevelManager::Awake() {
-    const LevelSO& level = levels_.at(static_cast<size_t>(WrappedCurrentLevel()));
+    try {
+        BuildLevel();
+    } catch (const std::exception& error) {
+        setUpError_ = error.what();
+        if (Failures()) {
+            Failures()(setUpError_);
+        }
+        throw;
+    }
+}
+
+void LevelManager::BuildLevel() {
+    const int index = WrappedCurrentLevel();
+    const LevelSO& level = levels_.at(static_cast<size_t>(index));
     const engine::Template* character = level.Character();
     if (!character) {
         throw std::invalid_argument("LevelManager: level \"" + level.Name() +
@@ -41,6 +63,7 @@ void LevelManager::Awake() {
     }
     engine::GameObject& instance = character->Instantiate();
     character_ = &instance;
+    playedLevel_ = index;
     BlendShapeController& controller =
         *engine::Ref<BlendShapeController>(instance.GetComponent<BlendShapeController>());
     controller.Init(levels_.at(static_cast<size_t>(WrappedCurrentLevel())));
@@ -61,19 +84,31 @@ void LevelManager::EndLevel(EndGameStatus status) {
         return;
     }
     ended_ = true;
+    pendingAdvance_ = std::make_shared<PendingAdvance>(PendingAdvance{levels_.size()});
     EventManager::OnEndGame().Invoke(status);
-    // Not bound to this manager: a scene reload in between must not lose the advance. It
-    // captures a weak handle and the count only, and advances whichever manager lives then.
-    const size_t levelCount = levels_.size();
-    engine::Stream::TimerFrame(2).Subscribe([self = engine::Ref<LevelManager>(this), levelCount] {
-        LevelManager* live =
-            self && !self->IsDestroying() ? self.Get() : engine::FindObjectOfType<LevelManager>();
-        if (live) {
-            Advance(live->CurrentLevel, live->Level, levelCount);
-            return;
-        }
-        PrefsValue<int> currentLevel{"CurrentLevel", 0};
-        PrefsValue<int> level{"Level", 0};
-        Advance(currentLevel, level, levelCount);
-    });
+    // Not bound to this manager: it captures a weak handle and the shared advance only. A
+    // manager destroyed before the timer fires has applied the advance in its OnDestroy.
+    engine::Stream::TimerFrame(2).Subscribe(
+        [self = engine::Ref<LevelManager>(this), pending = pendingAdvance_] {
+            if (self) {
+                self->ApplyPendingAdvance();
+            } else if (!pending->applied) {  // a manager that never woke has no OnDestroy
+                pending->applied = true;
+                PrefsValue<int> currentLevel{"CurrentLevel", 0};
+                PrefsValue<int> level{"Level", 0};
+                Advance(currentLevel, level, pending->levelCount);
+            }
+        });
+}
+
+void LevelManager::OnDestroy() {
+    ApplyPendingAdvance();
+}
+
+void LevelManager::ApplyPendingAdvance() {
+    if (!pendingAdvance_ || pendingAdvance_->applied) {
+        return;
+    }
+    pendingAdvance_->applied = true;
+    Advance(CurrentLevel, Level, pendingAdvance_->levelCount);
 }

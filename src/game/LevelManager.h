@@ -3,6 +3,9 @@
 // sculpting controller and the staging; when the level ends, announces the result and, two
 // frames later, advances the stored counters.
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,7 +19,9 @@ class HumanMoving;
 class LevelManager : public Singleton<LevelManager> {
 public:
     // Raises OnEndGame, then two frames later advances CurrentLevel (wrapping after the last
-    // level) and Level. Acts once per level: later calls are ignored.
+    // level) and Level. Acts once per level: later calls are ignored. When the scene goes
+    // away before the two frames have passed, the advance happens as this manager is
+    // destroyed, so the next scene always builds the next level.
     void EndLevel(EndGameStatus status);
 
     PrefsValue<int> CurrentLevel{"CurrentLevel", 0};  // index into the level list
@@ -28,17 +33,40 @@ public:
     void SetHumanMoving(engine::Ref<HumanMoving> humanMoving) { humanMoving_ = humanMoving; }
     // The character built for this level; empty before the manager woke.
     engine::Ref<engine::GameObject> Character() const { return character_; }
+    // The index into the level list of the level built in this scene; -1 before it is built.
+    int PlayedLevel() const { return playedLevel_; }
+    // Why this scene's level could not be set up; empty when it was.
+    const std::string& SetUpError() const { return setUpError_; }
+
+    // Told, process-wide, when a level cannot be set up, with the error: a host ends the run
+    // or shows it rather than leave a scene without a character. Empty by default.
+    using FailureHandler = std::function<void(const std::string& error)>;
+    static void SetFailureHandler(FailureHandler handler);
 
 protected:
     // Builds the level instead of registering: the manager registers on its first Instance().
+    // A level that cannot be set up throws on (the frame loop logs it), after the error is
+    // kept in SetUpError and handed to the failure handler.
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // The advance EndLevel owes the store, shared with its timer; applied once.
+    struct PendingAdvance {
+        size_t levelCount = 0;
+        bool applied = false;
+    };
+    void ApplyPendingAdvance();
+    void BuildLevel();
+
     // The stored index wrapped into the level list, as the end of a level wraps it.
     int WrappedCurrentLevel();
 
     std::vector<LevelSO> levels_;
     engine::Ref<HumanMoving> humanMoving_;
     engine::Ref<engine::GameObject> character_;
+    int playedLevel_ = -1;
+    std::string setUpError_;
     bool ended_ = false;
+    std::shared_ptr<PendingAdvance> pendingAdvance_;
 };

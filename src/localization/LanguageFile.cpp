@@ -7,45 +7,7 @@
 
 namespace {
 
-// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and values past
-// U+10FFFF included), or npos when the whole text is valid.
-size_t FirstInvalidUtf8(std::string_view text) {
-    size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[at]);
-        int length = 0;
-        uint32_t min = 0;
-        uint32_t codePoint = 0;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, codePoint = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, codePoint = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, codePoint = lead & 0x07;
-        } else {
-            return at;
-        }
-        if (text.size() - at < static_cast<size_t>(length)) {
-            return at;
-        }
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<uint8_t>(text[at + i]);
-            if ((next & 0xC0) != 0x80) {
-                return at;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        if (codePoint < min || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return at;
-        }
-        at += length;
-    }
-    return std::string_view::npos;
-}
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Decodes the code point at `at` of valid UTF-8 and moves past it.
 uint32_t NextCodePoint(std::string_view text, size_t& at) {
@@ -76,12 +38,14 @@ bool IsBlank(std::string_view line) {
 }
 
 struct Line {
-    std::string_view text;
-    int number;  // from 1; CR LF ends one line
+    std::string text;  // repaired UTF-8
+    int number;        // from 1; CR LF ends one line
 };
 
-// The non-empty pieces between CR and LF, without comments and blank lines.
-std::vector<Line> KeptLines(std::string_view text) {
+// The non-empty pieces between CR and LF, repaired, without comments and blank lines. The
+// numbers of lines that needed repair go to `repairedLines`. Line ends are ASCII, which no
+// multi-byte sequence contains, so cutting before decoding splits no character.
+std::vector<Line> KeptLines(std::string_view text, std::vector<int>& repairedLines) {
     std::vector<Line> lines;
     int number = 1;
     size_t start = 0;
@@ -89,9 +53,13 @@ std::vector<Line> KeptLines(std::string_view text) {
         if (at < text.size() && text[at] != '\r' && text[at] != '\n') {
             continue;
         }
-        const std::string_view line = text.substr(start, at - start);
+        bool repaired = false;
+        std::string line = RepairUtf8(text.substr(start, at - start), &repaired);
+        if (repaired) {
+            repairedLines.push_back(number);
+        }
         if (!line.empty() && line.front() != '#' && !IsBlank(line)) {
-            lines.push_back({line, number});
+            lines.push_back({std::move(line), number});
         }
         const bool crLf = at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n';
         at += crLf ? 1 : 0;
@@ -118,13 +86,59 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
+std::string RepairUtf8(std::string_view text, bool* replaced) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<uint8_t>(text[at]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++at;
+            continue;
+        }
+        // The length a lead byte announces and the range of its second byte, which rules out
+        // overlong forms, surrogates and values past U+10FFFF.
+        int length = 0;
+        uint8_t low = 0x80;
+        uint8_t high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        }
+        size_t next = at + 1;
+        int taken = 1;
+        while (length > 0 && taken < length && next < text.size()) {
+            const auto byte = static_cast<uint8_t>(text[next]);
+            if (byte < (taken == 1 ? low : 0x80) || byte > (taken == 1 ? high : 0xBF)) {
+                break;
+            }
+            ++next;
+            ++taken;
+        }
+        if (length > 0 && taken == length) {
+            out.append(text.substr(at, static_cast<size_t>(length)));
+        } else {  // one replacement for the longest start of a sequence that was well formed
+            out.append(kReplacement);
+            if (replaced) {
+                *replaced = true;
+            }
+        }
+        at = next;
+    }
+    return out;
+}
+
 LanguageFileParse ParseLanguageFile(std::string_view text) {
     LanguageFileParse parse;
-    if (const size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
-        parse.error = "not UTF-8: byte " + std::to_string(bad) + " is not a valid sequence";
-        return parse;
-    }
-    const std::vector<Line> lines = KeptLines(text);
+    const std::vector<Line> lines = KeptLines(text, parse.repairedLines);
     if (lines.empty()) {
         parse.error = "no line left after comments and blank lines: the header is missing";
         return parse;

@@ -5,8 +5,9 @@
 //   # a comment                lines starting with "#" and blank lines are dropped
 //   ui.level=Level             key=value; pieces are cut at every "=", empty ones dropped
 //
-// The text must be UTF-8 (a byte-order mark is kept, as part of the name). Lines end at every
-// CR and LF; nothing is trimmed, so spaces around "=" stay in the key and the value. An entry
+// The text is UTF-8 (a byte-order mark is kept, as part of the name); a byte sequence that is
+// not is read as U+FFFD and the line is reported, the rest of the file still counts. Lines end at
+// every CR and LF; nothing is trimmed, so spaces around "=" stay in the key and the value. An entry
 // line with fewer than two pieces is skipped; further pieces are ignored ("k=a=b" gives "a").
 // No engine dependency, so the fuzz target compiles this alone.
 
@@ -29,13 +30,18 @@ using LanguageDictionary =
 struct LanguageFileParse {
     std::vector<std::string> header;  // fields of the first line, empty ones dropped
     LanguageDictionary entries;
-    std::vector<int> skippedLines;  // line numbers (from 1) of entries without key and value
-    std::string error;              // why the file is damaged; empty when it parsed
+    std::vector<int> skippedLines;   // line numbers (from 1) of entries without key and value
+    std::vector<int> repairedLines;  // line numbers (from 1) holding bytes that are not UTF-8
+    std::string error;               // why the file is damaged; empty when it parsed
 };
 
-// Never throws for any input; a damaged file (not UTF-8, no line left, a key given twice)
-// comes back with `error` set, naming the line where it can.
+// Never throws for any input; a damaged file (no line left, a key given twice) comes back
+// with `error` set, naming the line.
 LanguageFileParse ParseLanguageFile(std::string_view text);
+
+// `text` with each ill-formed UTF-8 sequence (the longest start of one that was well formed,
+// or a single stray byte) replaced by U+FFFD; `replaced`, when given, turns true if any was.
+std::string RepairUtf8(std::string_view text, bool* replaced = nullptr);
 
 // A header number: decimal, with optional surrounding white space and one leading sign, in
 // the range of int. Nothing otherwise.

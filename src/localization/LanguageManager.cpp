@@ -32,10 +32,9 @@ void LanguageManager::AwakeSingletone() {
     for (const std::string& name : artInstaller_.LanguageFonts) {
         fonts_.push_back(FontNamed(name));
     }
+    // A damaged file is skipped alone: the languages of the other files stay usable.
     for (const engine::TextAsset& file : engine::GetResources().LoadAllText(kFolder)) {
-        if (!RegisterLangFile(file)) {
-            return;
-        }
+        RegisterLangFile(file);
     }
     const std::string& code = overridesInstaller_.LanguageCode;
     const bool found = code == kSystemCode
@@ -51,17 +50,20 @@ void LanguageManager::AwakeSingletone() {
 }
 
 bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
-    const auto fail = [this, &file](std::string_view why) {
-        engine::Debug::LogError(
-            "Language file " + Quoted(file.name) + ": " + std::string(why) + "; no language is set",
-            this);
+    const std::string where = "Language file " + Quoted(file.path) + ": ";
+    const auto fail = [this, &where](std::string_view why) {
+        engine::Debug::LogError(where + std::string(why) + "; the file is skipped", this);
         return false;
     };
     LanguageFileParse parse = ParseLanguageFile(file.text);
-    for (const int line : parse.skippedLines) {
-        engine::Debug::LogWarning("Language file " + Quoted(file.name) + ": line " +
-                                      std::to_string(line) + " is not key=value, skipped",
+    for (const int line : parse.repairedLines) {
+        engine::Debug::LogWarning(where + "line " + std::to_string(line) +
+                                      " holds bytes that are not UTF-8, read as U+FFFD",
                                   this);
+    }
+    for (const int line : parse.skippedLines) {
+        engine::Debug::LogWarning(
+            where + "line " + std::to_string(line) + " is not key=value, skipped", this);
     }
     if (!parse.error.empty()) {
         return fail(parse.error);

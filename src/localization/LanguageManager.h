@@ -2,9 +2,10 @@
 // Reads every language file of the resource folder "Lang" when it registers, picks the
 // current language (the device's, or the overrides' code, else "en") and translates keys.
 //
-// A loading error (see LanguageFile.h) stops the set-up at that file, logged with the file's
-// name: the files after it stay unread and no language becomes current. While no language is
-// current, every lookup returns its key. Main thread only.
+// A file with a loading error (see LanguageFile.h) is skipped, logged with its path, and the
+// language is chosen among the files that loaded; when the chosen one is not among them,
+// English is taken. While no language is current, every lookup returns its key. Main thread
+// only.
 
 #include <functional>
 #include <memory>
@@ -63,7 +64,8 @@ protected:
     void AwakeSingletone() override;
 
 private:
-    // Reads one file into Languages; false (logged, naming the file) on a loading error.
+    // Reads one file into Languages; false (logged with its path) on a loading error, which
+    // leaves Languages as it was.
     bool RegisterLangFile(const engine::TextAsset& file);
 
     std::vector<LanguageRef> languages_;

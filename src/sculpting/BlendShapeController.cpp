@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/NumberToText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "src/effects/LightController.h"
@@ -132,7 +133,7 @@ std::array<float, 2> BlendShapeController::GetRandomEdgeValues(
         } else if (value == 0.f) {
             value = random.Range(75.f, 100.f);
         } else {
-            engine::Debug::Log(std::to_string(value), this);
+            engine::Debug::Log(engine::NumberToText(value), this);
             throw std::invalid_argument("No customization for this blend shapes");
         }
     }
@@ -173,6 +174,11 @@ void BlendShapeController::ChangeFacePart(int blendIndex) {
         if (slot != NoPart) {
             Part(slot);  // throws for a part the face lacks, before anything changes
         }
+    }
+    // A finished part stays finished: selecting it again (StartGame after the lips were
+    // finished during the lay-down) would count it a second time.
+    if (Part(blendIndex).IsTransformingCompleted()) {
+        return;
     }
     if (isStart_) {
         ActivateFaceLine(blendIndex);
@@ -298,7 +304,7 @@ float BlendShapeController::CalculatePrecent(int index) const {
 void BlendShapeController::EnableNextStage() {
     isActive_ = false;
     for (int slot : currentBlendShape_) {
-        if (slot != NoPart) {
+        if (slot != NoPart && !Part(slot).IsTransformingCompleted()) {
             ++completedBlendShapes_;
             Part(slot).SetIsTransformingCompleted(true);
         }
@@ -360,14 +366,19 @@ void BlendShapeController::BringingToPerfection(const Selection& blendShapes, fl
 }
 
 void BlendShapeController::OnClickButtonDone() {
-    if (winRequested_) {
+    if (winStarted_) {
         return;
     }
-    winRequested_ = true;
     engine::Stream::Timer(WinDelaySeconds).TakeUntilDisable(*this).Subscribe([this] { WinGame(); });
 }
 
 void BlendShapeController::WinGame() {
+    // Set here, not at the request: a request whose timer was cancelled leaves the next one
+    // free to end the level.
+    if (winStarted_) {
+        return;
+    }
+    winStarted_ = true;
     skinnedMesh_->SetBlendShapeWeight(WinBlendShapeIndex, 100.f);
     engine::Stream::TimerFrame(1).TakeUntilDestroy(*this).Subscribe([this] {
         EventManager::OnFinalMoveCam().Invoke();

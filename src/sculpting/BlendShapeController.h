@@ -53,10 +53,11 @@ public:
     // six parts or the level fewer entries than the mesh has parts.
     void Init(const LevelSO& level);
     void SetFaceLine(std::vector<engine::Ref<engine::GameObject>> faceLine);
-    void StartGame();  // selects part 0
+    void StartGame();  // selects part 0, unless it is finished already
     // Scores the face and ends the level as won; only the first call of a level counts.
     void EndGame();
-    // Requests the win: it runs 0.5 s later. Only the first request of a level counts.
+    // Requests the win: it runs 0.5 s later, unless the controller is disabled first. Only
+    // the first win sequence of a level runs; requests after it are ignored.
     void OnClickButtonDone();
 
     engine::Ref<::PreviewMaker> PreviewMaker() const { return previewMaker_; }
@@ -154,6 +155,6 @@ private:
     bool isActive_ = false;
     engine::CallbackList<int, float> onBlendShapeChange_;
     bool awoken_ = false;
-    bool winRequested_ = false;  // a level ends once: later win requests are ignored
+    bool winStarted_ = false;  // a level ends once: later win sequences are ignored
     bool levelEnded_ = false;
 };

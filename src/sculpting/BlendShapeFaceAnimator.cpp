@@ -41,6 +41,14 @@ void BlendShapeFaceAnimator::InitBlendShapesIndexes() {
 
 void BlendShapeFaceAnimator::StartBlinking() {
     isBlinkingStopped_ = false;
+    // Eyes still opening after a stop finish opening first; the open stream's end schedules
+    // the next blink. Cancelling it would leave them half closed for the whole delay.
+    if (skinnedMesh_ && blinkingBlendShapeIndex_ >= 0 &&
+        std::fabs(skinnedMesh_->GetBlendShapeWeight(blinkingBlendShapeIndex_)) > WeightTolerance) {
+        blinking_.Dispose();
+        BlinkingBlendShapeTo(0.f);
+        return;
+    }
     InvokeBlinking();
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr float ReactionEase = 5.f;      // the reaction's lerp factor per second
 
     bool IsBlinkingStopped() const { return isBlinkingStopped_; }
-    // Clears the stop and schedules the next blink.
+    // Clears the stop and schedules the next blink, once eyes still opening are open.
     void StartBlinking();
     // Opens the eyes and keeps them open until StartBlinking.
     void StopBlinking();

@@ -1,5 +1,6 @@
 #include "src/staging/ModelRenderManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -8,7 +9,6 @@
 #include "engine/prefs/DefaultPrefsPath.h"
 #include "engine/render/Texture2D.h"
 #include "engine/timers/Timers.h"
-#include "src/framework/CollectionExtensions.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void ModelRenderManager::SetDataFolder(std::string folder) {
 engine::Ref<RenderUnit> ModelRenderManager::RegisterModel(
     const std::string& key, const engine::Template& model, engine::Vector3 offset,
     engine::Quaternion rotation, engine::Vector3 size, glm::ivec2 renderSize, bool renderOnce) {
-    if (registeredModels_.contains(key)) {
+    if (Find(key) != registeredModels_.end()) {
         throw std::invalid_argument("ModelRenderManager: a model is already registered as \"" +
                                     key + "\"");
     }
@@ -84,19 +84,28 @@ engine::Ref<RenderUnit> ModelRenderManager::RegisterModel(
             }
         });
     }
-    registeredModels_.emplace(key, unit);
+    registeredModels_.emplace_back(key, unit);
     return unit;
 }
 
 void ModelRenderManager::UnRegisterModel(engine::Ref<RenderUnit> unit) {
     RenderUnit& removed = *unit;
-    registeredModels_.erase(removed.GetGameObject().Name());
+    if (const auto entry = Find(removed.GetGameObject().Name()); entry != registeredModels_.end()) {
+        registeredModels_.erase(entry);
+    }
     engine::RenderTexture::ReleaseTemporary(removed.RenderTexture());
     engine::Object::Destroy(&removed.GetGameObject());
 }
 
 engine::Ref<RenderUnit> ModelRenderManager::GetModel(const std::string& key) const {
-    return Extensions::Get(registeredModels_, key);
+    const auto entry = Find(key);
+    return entry == registeredModels_.end() ? engine::Ref<RenderUnit>() : entry->second;
+}
+
+std::vector<std::pair<std::string, engine::Ref<RenderUnit>>>::const_iterator
+ModelRenderManager::Find(const std::string& key) const {
+    return std::find_if(registeredModels_.begin(), registeredModels_.end(),
+                        [&key](const auto& entry) { return entry.first == key; });
 }
 
 void ModelRenderManager::CaptureRender() {

@@ -3,8 +3,9 @@
 // RenderUnit with a child "Camera"), a temporary render texture of the requested size and a
 // slot stacked above the previous units. CaptureRender saves every unit's image as a PNG.
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -25,8 +26,8 @@ public:
                                           bool renderOnce);
     // Forgets the unit, releases its texture and destroys its object.
     void UnRegisterModel(engine::Ref<RenderUnit> unit);
-    // Writes DataFolder() + "/Data/Render/" + key + ".png" for each unit, in key order. A key
-    // holding a path separator or ".." is logged as an error and nothing is written for it.
+    // Writes DataFolder() + "/Data/Render/" + key + ".png" for each unit, in registration order. A
+    // key holding a path separator or ".." is logged as an error and nothing is written for it.
     // File errors throw std::runtime_error naming the file and end the loop.
     void CaptureRender();
     // Empty when the key is not registered.
@@ -47,9 +48,13 @@ public:
 
 private:
     void Capture(const std::string& key) const;
+    // The entry of `key`, or end().
+    std::vector<std::pair<std::string, engine::Ref<RenderUnit>>>::const_iterator Find(
+        const std::string& key) const;
 
     engine::Ref<engine::Transform> modelRenderUnitsParent_;
     engine::Template modelRenderUnitTemplate_;
     float unitsOffset_ = 0.f;
-    std::map<std::string, engine::Ref<RenderUnit>> registeredModels_;
+    // In registration order, which CaptureRender follows; a handful of units, found by a scan.
+    std::vector<std::pair<std::string, engine::Ref<RenderUnit>>> registeredModels_;
 };

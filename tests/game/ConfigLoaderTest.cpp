@@ -132,6 +132,21 @@ TEST(ConfigLoader, BadDataNamesTheFileTheFieldAndTheValue) {
         {R"({"character": "C"})", "blendShapes: missing"},
         {Level(EightParts(), R"("standartBlendShapes": "yes", )"),
          R"(standartBlendShapes: expected true or false, got "yes")"},
+        // Weights 0 to 100, and only 0 or 100 where the target picks the start's range.
+        {Level(EightParts("250")),
+         "blendShapes[0].width: expected a weight from 0 to 100, got 250"},
+        {Level(EightParts("-5"), R"("standartBlendShapes": true, )"),
+         "blendShapes[0].width: expected a weight from 0 to 100, got -5"},
+        {Level(EightParts("50.5")),
+         "blendShapes[0].width: expected 0 or 100, as standartBlendShapes is false, got 50.5"},
+        // Exactly the eight face parts, by the names of the face-part numbering.
+        {Level(R"([{"name": "Mouth", "width": 0, "height": 0}])"),
+         "blendShapes: expected an entry for each of the 8 face parts"},
+        {Level(EightParts().substr(0, EightParts().size() - 1) + R"(, {"width": 0, "height": 0}])"),
+         "blendShapes: expected an entry for each of the 8 face parts"},
+        {Level("[" + std::string(R"({"name": "Mouth", "width": 0, "height": 0})") +
+               EightParts().substr(EightParts().find("},") + 1)),
+         R"(blendShapes[0].name: expected "Lips", the name of face part 0, got "Mouth")"},
     };
     for (const Case& c : cases) {
         TempFile file(c.text);
@@ -152,6 +167,38 @@ TEST(ConfigLoader, LevelListRefusesPathsOutsideItsFolderAndEmptyLists) {
     TempFile empty(R"({"levels": []})", "levels.json");
     EXPECT_THROW(LoadLevelList(empty.Path()), AssetError);
     EXPECT_THROW(LoadLevelList(list.Path().parent_path() / "missing.json"), AssetError);
+}
+
+TEST(ConfigLoader, LevelListEntriesMustExist) {
+    TempFile list(R"({"levels": ["Level1.json", "Level9.json"]})", "levels.json");
+    list.Sibling("Level1.json", Level(EightParts()));
+    try {
+        LoadLevelList(list.Path());
+        ADD_FAILURE() << "a missing level was accepted";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  list.Path().string() +
+                      R"(: levels[1]: expected a level file that exists in the list's folder, )"
+                      R"(got "Level9.json")");
+    }
+}
+
+TEST(ConfigLoader, OverrideCountsAreMinusOneOrFromZero) {
+    for (const char* field : {"Coins", "Improvement0Level", "Improvement1Level"}) {
+        TempFile bad(std::string(R"({")") + field + R"(": -5})");
+        try {
+            LoadOverridesInstaller(bad.Path());
+            ADD_FAILURE() << field << " -5 was accepted";
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find(std::string(field) + ": expected -1 (no override) or a count "
+                                                     "from 0, got -5"),
+                      std::string::npos)
+                << error.what();
+        }
+        TempFile none(std::string(R"({")") + field + R"(": -1})");
+        EXPECT_NO_THROW(LoadOverridesInstaller(none.Path()));
+    }
 }
 
 TEST(ConfigLoader, InstallerFieldsKeepTheirDefaultsWhenAbsent) {

@@ -87,19 +87,35 @@ TEST_F(LevelManagerTest, ALevelEndsOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(StoredLevel(), 1);
 }
 
-TEST_F(LevelManagerTest, AReloadBeforeTheTimerFiresStillAdvancesTheCounters) {
-    engine::testing::LogCapture log;
-    Load(3);
-    EndLevel();
-    scene->Reload();  // the old manager is gone before the second frame
-    scene->Step();
-    EXPECT_EQ(StoredCurrentLevel(), 1);
-    EXPECT_EQ(StoredLevel(), 1);
-    // The live manager holds what the store holds, so its own end does not go back.
-    EXPECT_EQ(LevelManager::Instance()->CurrentLevel.Value(), 1);
-    EXPECT_EQ(LevelManager::Instance()->Level.Value(), 1);
-    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+TEST_F(LevelManagerTest, AReloadBeforeTheAdvancePlaysTheNextLevel) {
+    // A continue pressed in the frame of the win, or the one after: the reload comes before
+    // the two-frame advance, which it applies first.
+    for (int framesBeforeReload : {0, 1}) {
+        SCOPED_TRACE(framesBeforeReload);
+        FreshWorld();
+        EventManager::Reset();
+        engine::testing::LogCapture log;
+        Load(3);
+        EndLevel();
+        scene->Step(framesBeforeReload);
+        scene->Reload();  // the old manager is gone before the second frame
+        EXPECT_EQ(PlayedLevel(), 1);
+        EXPECT_EQ(StoredCurrentLevel(), 1);
+        EXPECT_EQ(StoredLevel(), 1);
+        scene->Step(3);  // the old timer's frames pass: nothing is advanced twice
+        EXPECT_EQ(StoredCurrentLevel(), 1);
+        EXPECT_EQ(StoredLevel(), 1);
+        EXPECT_EQ(LevelManager::Instance()->CurrentLevel.Value(), 1);
+        EXPECT_EQ(LevelManager::Instance()->Level.Value(), 1);
+
+        // The next level's own end goes on by one.
+        EndLevel();
+        scene->Step(2);
+        EXPECT_EQ(StoredCurrentLevel(), 2);
+        EXPECT_EQ(StoredLevel(), 2);
+        EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    }
 }
 
 TEST_F(LevelManagerTest, LeavingForASceneWithoutALevelManagerStillAdvancesTheStore) {
@@ -114,7 +130,7 @@ TEST_F(LevelManagerTest, LeavingForASceneWithoutALevelManagerStillAdvancesTheSto
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
 }
 
-TEST_F(LevelManagerTest, BadLevelDataIsReportedAndNothingIsBuilt) {
+TEST_F(LevelManagerTest, BadLevelDataIsReportedToTheHostAndNothingIsBuilt) {
     struct Case {
         const char* name;
         std::vector<LevelSO> levels;
@@ -134,9 +150,17 @@ TEST_F(LevelManagerTest, BadLevelDataIsReportedAndNothingIsBuilt) {
         SCOPED_TRACE(c.name);
         FreshWorld();
         engine::testing::LogCapture log;
+        std::vector<std::string> told;
+        LevelManager::SetFailureHandler(
+            [&told](const std::string& error) { told.push_back(error); });
         scene->Load([levels = c.levels] { flow_testing::BuildLevelScene(levels); });
+        LevelManager::SetFailureHandler({});
         EXPECT_TRUE(log.Contains(engine::LogType::Exception, c.message));
         EXPECT_FALSE(LevelManager::Instance()->Character());
+        // The host hears of it, to end the run or show the error.
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.message), std::string::npos) << told[0];
+        EXPECT_EQ(LevelManager::Instance()->SetUpError(), told[0]);
     }
 }
 

@@ -106,16 +106,58 @@ INSTANTIATE_TEST_SUITE_P(
                                  "line 4: key \"a\" repeated"},
                       DamageCase{"RepeatedKeyWithOtherValueSpacing", "E;e;1;0\na=1\na==2\n",
                                  "key \"a\" repeated"},
-                      DamageCase{"NotUtf8", "English;en;10;0\na=\xC3(\n", "not UTF-8: byte 18"},
-                      DamageCase{"Utf16",
-                                 std::string("\xFF\xFE"
-                                             "E\0n",
-                                             6),
-                                 "not UTF-8: byte 0"},
-                      DamageCase{"OverlongSlash", "E;e;1;0\na=\xC0\xAF", "not UTF-8"},
-                      DamageCase{"Surrogate", "E;e;1;0\na=\xED\xA0\x80", "not UTF-8"},
-                      DamageCase{"TruncatedSequence", "E;e;1;0\na=\xE2\x82", "not UTF-8"}),
+                      DamageCase{"RepeatedKeyAfterRepair", "E;e;1;0\n\xFF=1\n\xFE=2\n",
+                                 "line 3: key \"\xEF\xBF\xBD\" repeated"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that are not UTF-8 read as U+FFFD, one for each longest start of a well-formed
+// sequence; the file still counts, and the lines are reported.
+struct RepairCase {
+    const char* name;
+    std::string text;
+    std::string value;  // of the key "a"
+    std::vector<int> lines;
+};
+
+class RepairedLanguageFile : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(RepairedLanguageFile, ReadsAsReplacementCharacters) {
+    const LanguageFileParse parse = ParseLanguageFile(GetParam().text);
+    EXPECT_EQ(parse.error, "");
+    EXPECT_EQ(parse.entries.at("a"), GetParam().value);
+    EXPECT_EQ(parse.repairedLines, GetParam().lines);
+}
+
+constexpr char kFffd[] = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8, RepairedLanguageFile,
+    ::testing::Values(
+        RepairCase{"StrayByte", "E;e;1;0\na=x\xFFy\nb=2", std::string("x") + kFffd + "y", {2}},
+        RepairCase{"LeadWithoutContinuation", "E;e;1;0\na=\xC3(\n", std::string(kFffd) + "(", {2}},
+        RepairCase{"OverlongSlash", "E;e;1;0\na=\xC0\xAF", std::string(kFffd) + kFffd, {2}},
+        RepairCase{"Surrogate", "E;e;1;0\na=\xED\xA0\x80", std::string(kFffd) + kFffd + kFffd, {2}},
+        RepairCase{"TruncatedSequence", "E;e;1;0\r\n\r\na=\xE2\x82", kFffd, {3}},
+        RepairCase{"PastTheLastCodePoint",
+                   "E;e;1;0\na=\xF4\x90\x80\x80z",
+                   std::string(kFffd) + kFffd + kFffd + kFffd + "z",
+                   {2}},
+        RepairCase{"InTheHeaderAndAnEntry",
+                   "\xFF;e;1;0\na=\xE2\x82\xACok",
+                   "\xE2\x82\xAC"
+                   "ok",
+                   {1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageFileText, RepairingLeavesValidTextAlone) {
+    const std::string valid = "Русский €𝄞 \xEF\xBB\xBF" "bom";
+    bool replaced = false;
+    EXPECT_EQ(RepairUtf8(valid, &replaced), valid);
+    EXPECT_FALSE(replaced);
+    const std::string repaired = RepairUtf8("\xC3\xFF\xF0\x9F\x98");
+    EXPECT_EQ(RepairUtf8(repaired, &replaced), repaired);
+    EXPECT_FALSE(replaced);
+}
 
 TEST(LanguageFileText, NonLatinTextIsKeptByteForByte) {
     const LanguageFileParse parse = ParseLanguageFile("Русский;ru;30;0\nui.level=Уровень\n");

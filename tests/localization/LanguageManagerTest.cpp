@@ -118,8 +118,8 @@ TEST_F(LanguageManagerTest, SkippedEntryIsLoggedWithTheFileAndReadingGoesOn) {
     WriteLang("English.txt", "English;en;10;0\nui.level=Level\nbroken line\n=x\nok=1\n");
     LogCapture log;
     const LanguageManager& manager = Load("en");
-    EXPECT_TRUE(log.Contains(LogType::Warning, "\"English\": line 3 is not key=value"));
-    EXPECT_TRUE(log.Contains(LogType::Warning, "\"English\": line 4 is not key=value"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Lang/English.txt\": line 3 is not key=value"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Lang/English.txt\": line 4 is not key=value"));
     EXPECT_EQ(log.Count(LogType::Error), 0);
     EXPECT_EQ(manager.GetValue("ok"), "1");
 }
@@ -133,23 +133,27 @@ struct LoadingErrorCase {
 class LoadingError : public LanguageManagerTest,
                      public ::testing::WithParamInterface<LoadingErrorCase> {};
 
-// The set-up stops at the damaged file: later files stay unread and no language is current.
-TEST_P(LoadingError, StopsTheSetUpAndNamesTheFile) {
+// Only the damaged file is skipped, named by its path: the files after it are read and the
+// language is chosen among those that loaded.
+TEST_P(LoadingError, SkipsOnlyThatFileAndNamesItsPath) {
     WriteLang("a_English.txt", kEnglish);
     WriteLang("b_Broken.txt", GetParam().brokenFile);
     WriteLang("c_Spanish.txt", kSpanish);
     LogCapture log;
-    const LanguageManager& manager = Load("en");
-    const bool named = std::any_of(log.entries.begin(), log.entries.end(), [](const auto& e) {
-        return e.type == LogType::Error && e.message.starts_with("Language file \"b_Broken\": ") &&
+    const LanguageManager& manager = Load("es");
+    const std::string path =
+        (std::filesystem::path(engine::GetResources().Root()) / "Lang" / "b_Broken.txt").string();
+    const bool named = std::any_of(log.entries.begin(), log.entries.end(), [&path](const auto& e) {
+        return e.type == LogType::Error &&
+               e.message.starts_with("Language file \"" + path + "\": ") &&
                e.message.find(GetParam().message) != std::string::npos;
     });
     EXPECT_TRUE(named) << (log.entries.empty() ? "nothing logged" : log.entries.back().message);
-    EXPECT_EQ(CurrentName(manager), "none");
-    for (const auto& language : manager.Languages()) {
-        EXPECT_NE(language->Name, "Español");
-    }
-    EXPECT_EQ(manager.GetValue("ui.level"), "ui.level");
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_EQ(CurrentName(manager), "Español");
+    EXPECT_EQ(manager.GetValue("ui.level"), "Nivel");
+    ASSERT_EQ(manager.Languages().size(), 2u);
+    EXPECT_EQ(*manager.Languages()[0]->Find("ui.level"), "Level");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,9 +172,34 @@ INSTANTIATE_TEST_SUITE_P(
         LoadingErrorCase{"FontOutsideList", "Deutsch;de;15;2\n",
                          "font index 2 is outside LanguageFonts (2 font(s))"},
         LoadingErrorCase{"NegativeFont", "Deutsch;de;15;-1\n", "font index -1 is outside"},
-        LoadingErrorCase{"NothingLeft", "# only a comment\n\n", "no line left"},
-        LoadingErrorCase{"NotUtf8", "Deutsch;de;15;0\na=\xFF\n", "not UTF-8"}),
+        LoadingErrorCase{"NothingLeft", "# only a comment\n\n", "no line left"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stray byte costs one character, not the language: the rest of the file still counts.
+TEST_F(LanguageManagerTest, BytesThatAreNotUtf8AreReadAsReplacementsAndReported) {
+    WriteLang("English.txt", kEnglish);
+    WriteLang("German.txt", "Deutsch;de;15;0\nui.level=Stufe\ngreeting=Gr\xFC\xDF dich\n");
+    LogCapture log;
+    const LanguageManager& manager = Load("de");
+    EXPECT_EQ(CurrentName(manager), "Deutsch");
+    EXPECT_EQ(manager.GetValue("ui.level"), "Stufe");
+    EXPECT_EQ(manager.GetValue("greeting"), "Gr\xEF\xBF\xBD\xEF\xBF\xBD dich");
+    EXPECT_TRUE(
+        log.Contains(LogType::Warning, "Lang/German.txt\": line 3 holds bytes that are not UTF-8"));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// The device's language is damaged: English, which loaded, is taken instead.
+TEST_F(LanguageManagerTest, ADamagedChosenLanguageFallsBackToEnglish) {
+    WriteLang("English.txt", kEnglish);
+    WriteLang("Spanish.txt", "Español;es;34;0\na=1\na=2\n");
+    const ScopedLocale spanish("es_ES.UTF-8");
+    LogCapture log;
+    const LanguageManager& manager = Load("system");
+    EXPECT_EQ(CurrentName(manager), "English");
+    EXPECT_EQ(manager.GetValue("greeting"), "Hello");
+    EXPECT_TRUE(log.Contains(LogType::Error, "Lang/Spanish.txt\": line 3: key \"a\" repeated"));
+}
 
 TEST_F(LanguageManagerTest, MissingFolderLeavesNoLanguageAndKeysComeBack) {
     std::filesystem::remove_all(std::filesystem::path(engine::GetResources().Root()) / "Lang");

@@ -91,6 +91,19 @@ TEST_F(FaceAnimator, StoppingInTheMiddleOfABlinkOpensTheEyesAndKeepsThemOpen) {
     EXPECT_NEAR(Weight(kBlink), 50.f, 0.11f);
 }
 
+TEST_F(FaceAnimator, RestartingWhileTheEyesStillOpenLetsThemOpenFirst) {
+    StepTo(256);
+    animator->StopBlinking();  // an eye selected mid-blink
+    StepTo(262);
+    ASSERT_NEAR(Weight(kBlink), 30.f, 0.11f);
+    animator->StartBlinking();  // another part selected a tenth of a second later
+    StepTo(272);
+    EXPECT_EQ(Weight(kBlink), 0.f);
+    EXPECT_FALSE(animator->IsBlinkingStopped());
+    StepTo(272 + 240 + 15);  // the next blink follows its delay from the open eyes
+    EXPECT_GT(Weight(kBlink), 30.f);
+}
+
 TEST_F(FaceAnimator, GlancesGoToOneSideAtLeastHalfwayAndComeBack) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);

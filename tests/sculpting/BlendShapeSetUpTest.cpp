@@ -104,7 +104,8 @@ TEST_F(SetUp, TargetOtherThanZeroOrHundredStopsWithTheArgumentError) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "No customization for this blend shapes");
     }
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "37.5"));
+    ASSERT_EQ(log.Count(engine::LogType::Log), 1);
+    EXPECT_EQ(log.entries.back().message, "37.5");  // the shortest form, not "37.500000"
     EXPECT_GE(Weight(0), 75.f);  // the parts before the faulty one are distorted
     EXPECT_EQ(controller->CurrentBlendShapes()[0].EndWidthValue(), 0.f);  // no targets set
     EXPECT_EQ(PreviewRenders(-1), 0);                                     // reference not posed

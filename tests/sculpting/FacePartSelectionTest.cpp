@@ -53,6 +53,21 @@ TEST_F(Selection, SecondPartOfAPairHasNoLine) {
     EXPECT_EQ(FaceLinesShown(), Lines(5, false));
 }
 
+TEST_F(Selection, AFinishedPartIsNeverSelectedOrCountedAgain) {
+    // The lips are tapped and finished while the character is still being laid down.
+    controller->SetFaceLine(FaceLineRefs());
+    Tap(0);
+    Drag({-200.f, 200.f});  // onto the lips' target (0, 0); their height is inverted
+    ASSERT_EQ(controller->CompletedBlendShapes(), 1);
+    controller->StartGame();  // the staging's late selection of part 0
+    Step(5);
+    EXPECT_FALSE(controller->IsActive());
+    EXPECT_EQ(controller->CompletedBlendShapes(), 1);
+    Tap(7);
+    EXPECT_EQ(controller->CurrentIndexShape(), 7);
+    EXPECT_TRUE(controller->IsActive());
+}
+
 TEST_F(Selection, ReselectingAnUnfinishedPartResumesFromItsCurrentWeights) {
     SetPartWeights(7, 12.f, 34.f);
     StartPlay();

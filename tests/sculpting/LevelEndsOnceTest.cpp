@@ -98,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const ::testing::TestParamInfo<SecondRequest>& info) { return info.param.name; });
 
+TEST_F(LevelEnd, ARequestCancelledByDisablingLeavesTheNextOneFreeToWin) {
+    PressDone();
+    Step(10);
+    character->SetActive(false);  // the 0.5 s timer ends with the controller's object
+    Step();
+    character->SetActive(true);
+    StepSeconds(1.f);
+    EXPECT_EQ(ends.finalMoveCam, 0);
+    PressDone();
+    StepSeconds(1.f);
+    EXPECT_EQ(ends.finalMoveCam, 1);
+    EXPECT_EQ(Weight(BlendShapeController::WinBlendShapeIndex), 100.f);
+}
+
 TEST_F(LevelEnd, CountersAdvanceOnce) {
     PressDone();
     StepSeconds(1.f);

@@ -151,6 +151,19 @@ TEST_F(ModelRenderManagerTest, CaptureRenderWritesOnePngPerUnitUnderTheRenderFol
     }
 }
 
+TEST_F(ModelRenderManagerTest, CaptureRenderFollowsTheRegistrationOrder) {
+    MakeDataFolder();
+    const std::vector<engine::Ref<RenderUnit>> units = {Register("zeta"), Register("alpha"),
+                                                        Register("mid")};
+    manager->UnRegisterModel(Register("gone"));
+    backend.ClearRecords();
+    manager->CaptureRender();
+    ASSERT_EQ(backend.Calls().size(), units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        EXPECT_EQ(backend.Calls()[i].camera.Get(), units[i]->RenderCamera().Get()) << i;
+    }
+}
+
 TEST_F(ModelRenderManagerTest, AKeyThatLeavesTheRenderFolderIsRejectedAndTheOthersAreWritten) {
     const fs::path folder = MakeDataFolder();
     const char* badKeys[] = {"../escape", "..", "sub/dir", "back\\slash", "/absolute"};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ui/menus/ICustomManageMenuProvider.h"
 #include "src/ui/menus/IEventUIMenu.h"
@@ -16,6 +18,13 @@ constexpr size_t kMinHistoryRoom = 4;
 std::invalid_argument DuplicateKey(std::string_view key) {
     return std::invalid_argument("An item with the same key has already been added. Key: " +
                                  std::string(key));
+}
+
+// The menu's class as the singletons name types ("menus_test.RecordingMenu"): the compile-time
+// name its component was added under, not the compiler's mangled one.
+std::string ReadableTypeName(const IUIMenu& menu) {
+    const auto* component = dynamic_cast<const engine::Component*>(&menu);
+    return component ? singleton_detail::DottedTypeName(component->TypeName()) : menu.Name();
 }
 }  // namespace
 
@@ -59,9 +68,8 @@ void GUIManager::RegisterSelf(IUIMenu& newMenu) {
     }
     prebakeCashedListUI_.emplace_back(object);
     AddByName(newMenu);
-    const std::type_index type(typeid(newMenu));
-    if (!cashedUIListTyped_.try_emplace(type, &newMenu).second) {
-        throw DuplicateKey(type.name());
+    if (!cashedUIListTyped_.try_emplace(std::type_index(typeid(newMenu)), &newMenu).second) {
+        throw DuplicateKey(ReadableTypeName(newMenu));
     }
     selectQuene_.resize(selectQuene_.size() * 2);
 }

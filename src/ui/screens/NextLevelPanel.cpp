@@ -31,9 +31,11 @@ void NextLevelPanel::DoubleClick() {
 }
 
 void NextLevelPanel::OnWatchedAds() {
+    // The marker's world position is in screen pixels; the coins are placed in canvas units.
     const engine::Vector3 spawn = GetTransform().GetChild(0).Position();
-    CoinsTakeUIManager::Instance()->GetManyCoinsInScreen({spawn.x, spawn.y}, 0, kRewardCoins,
-                                                         kRewardRadius);
+    CoinsTakeUIManager& coins = *CoinsTakeUIManager::Instance();
+    coins.GetManyCoinsInScreen(coins.ScreenToCanvas({spawn.x, spawn.y}), 0, kRewardCoins,
+                               kRewardRadius);
     ShowContinue(true);
 }
 

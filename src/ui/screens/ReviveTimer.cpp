@@ -1,10 +1,25 @@
 #include "src/ui/screens/ReviveTimer.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+
+namespace {
+
+// The whole seconds shown: rounded up, within 0 to the int range; NaN shows 0.
+int ShownSeconds(float secondsLeft) {
+    const float up = std::ceil(secondsLeft);
+    if (!(up > 0.f)) {
+        return 0;
+    }
+    constexpr float kPastIntRange = 2147483648.f;  // 2^31, exact as a float
+    return up >= kPastIntRange ? std::numeric_limits<int>::max() : static_cast<int>(up);
+}
+
+}  // namespace
 
 void ReviveTimer::RestartTimer() {
     OnTimerRestart.Invoke();
@@ -39,5 +54,5 @@ void ReviveTimer::Update() {
 
 void ReviveTimer::ShowTime(float fill, float secondsLeft) {
     fillImage_->SetFillAmount(fill);
-    timeText_->SetText(NumberText(static_cast<int>(std::ceil(secondsLeft)), textBuffer_));
+    timeText_->SetText(NumberText(ShownSeconds(secondsLeft), textBuffer_));
 }

@@ -154,6 +154,17 @@ TEST(LevelCharacterFile, AModelThatDoesNotFitTheLayoutIsRefusedNamingItsFile) {
     EXPECT_EQ(engine::TemplateLibrary::Find("Broken.gltf"), nullptr);
 }
 
+// Neither a .gltf file nor a template anyone registered: the start screen would have no
+// character to play.
+TEST(LevelCharacterFile, ACharacterThatResolvesToNothingIsRefusedNamingTheLevel) {
+    const CopiedAssets assets("Other");
+    const std::string error = RegisterError(assets.Root());
+    EXPECT_EQ(error, assets.LevelFile() +
+                         R"(: character: expected a .gltf file in assets/characters or a )"
+                         R"(registered character template, got "Other")");
+    EXPECT_EQ(engine::TemplateLibrary::Find("Other"), nullptr);
+}
+
 TEST(LevelCharacterFile, AMissingModelIsRefusedNamingItsFile) {
     const CopiedAssets assets("Absent.gltf");
     const std::string error = RegisterError(assets.Root());

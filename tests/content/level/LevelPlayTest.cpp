@@ -172,5 +172,31 @@ TEST_F(LevelPlay, PlaysTheFirstLevelToItsEndAndContinuesToTheNext) {
     EXPECT_EQ(Faults(), "");
 }
 
+// A press on the win panel in the very frame after the win reloads the scene before the
+// two-frame advance; the next scene still shows the next level, and the level after it
+// follows on by one.
+TEST_F(LevelPlay, ALeaveAtOnceAfterTheWinPlaysTheNextLevel) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(LevelManager::Instance()->PlayedLevel());
+        const int played = LevelManager::Instance()->PlayedLevel();
+        StartLevel();
+        StepSeconds(2.f);  // the done button shows
+        TapButton("DoneButton");
+        ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->Status().win; }, 6.f));
+        const engine::Vector2 at = engine::GameObject::Find("NoThanksButton")
+                                       ->GetComponent<engine::RectTransform>()
+                                       ->ScreenRect()
+                                       .Center();
+        world.GetInput().PointerDown(at);
+        world.GetInput().PointerUp(at);
+        Step();  // the click loads the scene at the end of this frame
+        EXPECT_EQ(LevelManager::Instance()->PlayedLevel(), played + 1);
+        Step(3);
+        EXPECT_EQ(world.GetPrefs().GetInt("CurrentLevel"), played + 1);
+        EXPECT_EQ(world.GetPrefs().GetInt("Level"), played + 1);
+    }
+    EXPECT_EQ(Faults(), "");
+}
+
 }  // namespace
 }  // namespace level_test

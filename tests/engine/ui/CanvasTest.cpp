@@ -76,7 +76,7 @@ TEST_F(CanvasScaling, BadSettingsAreRefusedWithTheValue) {
             } catch (const std::invalid_argument& error) {
                 EXPECT_STREQ(error.what(),
                              "CanvasScaler reference resolution must be positive, got "
-                             "0.000000 x 720.000000");
+                             "0 x 720");
                 throw;
             }
         },

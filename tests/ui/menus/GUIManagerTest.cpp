@@ -168,7 +168,9 @@ TEST_F(MenuFixture, RegisteringASecondMenuOfAClassAtRunTimeFails) {
 
     RecordingMenu& two = AddMenu("Two", true, false);
 
-    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "An item with the same key"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception,
+                             "An item with the same key has already been added. Key: "
+                             "menus_test.RecordingMenu"));
     EXPECT_EQ(GUIManager::GetUI("Two"), &two);  // the name went in before the type failed
 }
 

@@ -2,14 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "src/economy/CoinMover.h"
 #include "src/sculpting/AnswerPrecent.h"
 #include "src/ui/menus/GUIManager.h"
 #include "src/ui/screens/EndGameLoseMenu.h"
@@ -85,6 +88,33 @@ TEST_F(Screens, WithoutAdsThePanelOffersOnlyContinueFromItsFirstFrame) {
     EXPECT_TRUE(ui.continueButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(ui.doubleButton->GetGameObject().ActiveSelf());
     EXPECT_FALSE(ui.noThanksButton->GetGameObject().ActiveSelf());
+}
+
+// The coins appear around the panel's spawn marker on screen, whatever the screen's size.
+TEST_F(Screens, RewardCoinsAppearAroundTheSpawnMarkerOnAnyScreen) {
+    const engine::Vector2 screens[] = {{720.f, 1280.f}, {1080.f, 1920.f}, {720.f, 1560.f}};
+    for (const engine::Vector2 screen : screens) {
+        SCOPED_TRACE(screen.x);
+        SCOPED_TRACE(screen.y);
+        world.GetInput().SetScreen(static_cast<int>(screen.x), static_cast<int>(screen.y), 0.f);
+        GUIManager::Open<EndGameWinMenu>();
+        Step();
+        ui.nextLevelPanel->ShowContinue(false);
+        const engine::Vector3 marker = ui.nextLevelPanel->GetTransform().GetChild(0).Position();
+        const float scale = ui.canvas->ScaleFactor();
+        TapOn(*ui.doubleButton);
+        const std::vector<CoinMover*> coins = engine::FindObjectsOfType<CoinMover>();
+        ASSERT_EQ(coins.size(), 10u);
+        for (const CoinMover* coin : coins) {
+            // A coin has flown at most two frames since it appeared; radius 150 canvas units.
+            const engine::Vector3 at = coin->GetTransform().Position();
+            const float reach = (150.f + 2.f * coin->Speed() / 60.f) * scale;
+            EXPECT_LE(std::fabs(at.x - marker.x), reach);
+            EXPECT_LE(std::fabs(at.y - marker.y), reach);
+        }
+        StepSeconds(3.f);  // every coin lands and goes back to the pool
+        GUIManager::Close<EndGameWinMenu>();
+    }
 }
 
 TEST_F(Screens, EmptyPanelButtonsAreSkipped) {
@@ -191,6 +221,18 @@ TEST_F(Revive, CountdownsPastAHundredSecondsShowTheirNumber) {
     EXPECT_EQ(Text(), "101");
     StepSeconds(1.f);
     EXPECT_EQ(Text(), "100");
+}
+
+// A start outside what the label can show is held at its edge.
+TEST_F(Revive, StartsOutsideTheShownRangeAreClamped) {
+    const std::pair<float, const char*> cases[] = {
+        {3e9f, "2147483647"}, {-2.5f, "0"}, {std::nanf(""), "0"}, {0.f, "0"}};
+    for (const auto& [start, shown] : cases) {
+        SCOPED_TRACE(start);
+        ui.reviveTimer->SetInitialTime(start);
+        ui.reviveTimer->RestartTimer();
+        EXPECT_EQ(Text(), shown);
+    }
 }
 
 }  // namespace
