@@ -17,7 +17,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -26,6 +25,7 @@
 #include "src/game/LevelManager.h"
 #include "src/sculpting/BlendInteraction.h"
 #include "src/sculpting/BlendShapeController.h"
+#include "tests/content/level/FaceScreenBox.h"
 #include "tests/support/LogCapture.h"
 
 namespace level_test {
@@ -151,21 +151,7 @@ public:
         return {};
     }
 
-    // The screen box of the face's mesh as the main camera sees it; `inFront` is false when
-    // a vertex lies behind the camera's near plane (the box then means nothing).
-    engine::Rect FaceOnScreen(bool& inFront) const {
-        const engine::Camera& camera = *engine::Camera::Main();
-        const engine::Transform& face = Face().GetTransform();
-        engine::Vector2 low{1e9f}, high{-1e9f};
-        inFront = true;
-        for (const engine::Vector3& vertex : Face().SharedMesh()->Vertices()) {
-            const engine::Vector3 screen = camera.WorldToScreenPoint(face.TransformPoint(vertex));
-            inFront = inFront && screen.z > camera.NearClipPlane();
-            low = glm::min(low, engine::Vector2(screen));
-            high = glm::max(high, engine::Vector2(screen));
-        }
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
+    engine::Rect FaceOnScreen(bool& inFront) const { return FaceScreenBox(Face(), inFront); }
 
     // The errors and exceptions logged so far, one a line.
     std::string Faults() const {
