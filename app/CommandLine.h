@@ -15,7 +15,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int64_t> frames;  // stop after this many frames
     std::string prefsPath;          // empty: the default path of the user's data folder
-    std::string assetsPath;         // empty: the source tree's assets folder
+    std::string assetsPath;         // empty: looked for (AssetsPath.h)
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
