@@ -36,9 +36,7 @@ struct GlMeshCache::MeshBuffers {
     GlName uv;
     GlName indices;
     std::vector<GlSubMesh> subMeshes;
-    // The vertices some blend shape moves: firstMoved .. endMoved - 1.
-    size_t firstMoved = 0;
-    size_t endMoved = 0;
+    std::vector<Span> moved;  // per blend shape: the vertices it moves, first .. end - 1
 };
 
 GlMeshCache::GlMeshCache(uint64_t backendId, const std::shared_ptr<GlState>& state)
@@ -71,14 +69,15 @@ GlMeshCache::MeshBuffers& GlMeshCache::BuffersOf(const MeshDraw& draw) {
     state_.BindElementBuffer(buffers->indices.Get());
     state_.BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
                       GL_STATIC_DRAW);
-    buffers->firstMoved = mesh.Vertices().size();
     for (const BlendShape& shape : mesh.BlendShapes()) {
+        Span span{mesh.Vertices().size(), 0};
         for (const BlendShapeRun& run : shape.Runs()) {
-            buffers->firstMoved = std::min<size_t>(buffers->firstMoved, run.firstVertex);
-            buffers->endMoved =
-                std::max<size_t>(buffers->endMoved, run.firstVertex + run.vertexCount);
+            span.first = std::min<size_t>(span.first, run.firstVertex);
+            span.end = std::max<size_t>(span.end, run.firstVertex + run.vertexCount);
         }
+        buffers->moved.push_back(span);
     }
+    spans_.reserve(buffers->moved.size());  // now, not in the first morph's frame
     return *buffers;
 }
 
@@ -120,18 +119,42 @@ void GlMeshCache::UploadWhole(RendererBuffers& own, const MeshBuffers& mesh, con
     state_.SetVertexArrayIndices(mesh.indices.Get());
 }
 
-void GlMeshCache::UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw) {
-    const size_t end = std::min(mesh.endMoved, own.vertexCount);
-    if (mesh.firstMoved >= end) {
-        return;
-    }
-    const size_t offset = mesh.firstMoved * sizeof(Vector3);
-    const size_t bytes = (end - mesh.firstMoved) * sizeof(Vector3);
+void GlMeshCache::UploadSpan(const RendererBuffers& own, const MeshDraw& draw, Span span) {
+    const size_t offset = span.first * sizeof(Vector3);
+    const size_t bytes = (span.end - span.first) * sizeof(Vector3);
     state_.BindArrayBuffer(own.positions.Get());
-    state_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, draw.positions.data() + mesh.firstMoved);
+    state_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, draw.positions.data() + span.first);
     if (own.normals) {
         state_.BindArrayBuffer(own.normals.Get());
-        state_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, draw.normals.data() + mesh.firstMoved);
+        state_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, draw.normals.data() + span.first);
+    }
+}
+
+void GlMeshCache::UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw,
+                              std::span<const float> weights) {
+    // Vertices of shapes whose weights stayed are as uploaded.
+    spans_.clear();
+    for (size_t shape = 0; shape < weights.size() && shape < mesh.moved.size(); ++shape) {
+        const Span span{mesh.moved[shape].first, std::min(mesh.moved[shape].end, own.vertexCount)};
+        if ((shape >= own.weights.size() || own.weights[shape] != weights[shape]) &&
+            span.first < span.end) {
+            spans_.push_back(span);
+        }
+    }
+    std::sort(spans_.begin(), spans_.end(),
+              [](const Span& a, const Span& b) { return a.first < b.first; });
+    // Spans that overlap or nearly touch go up as one.
+    constexpr size_t kJoinGap = 64;
+    size_t joined = 0;
+    for (const Span& span : spans_) {
+        if (joined > 0 && span.first <= spans_[joined - 1].end + kJoinGap) {
+            spans_[joined - 1].end = std::max(spans_[joined - 1].end, span.end);
+        } else {
+            spans_[joined++] = span;
+        }
+    }
+    for (size_t i = 0; i < joined; ++i) {
+        UploadSpan(own, draw, spans_[i]);
     }
 }
 
@@ -141,6 +164,8 @@ GlGeometry GlMeshCache::Prepare(const MeshDraw& draw) {
     // vertices its shapes move.
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(draw.renderer);
     const uint64_t morphPasses = skinned ? skinned->MorphPassCount() : 0;
+    const std::span<const float> weights =
+        skinned ? skinned->BlendShapeWeights() : std::span<const float>();
 
     RendererBuffers& own = renderers_[draw.renderer->InstanceId()];
     own.lastPass = passes_;
@@ -150,11 +175,12 @@ GlGeometry GlMeshCache::Prepare(const MeshDraw& draw) {
     if (whole) {
         UploadWhole(own, mesh, draw);
     } else if (own.morphPasses != morphPasses) {
-        UploadMoved(own, mesh, draw);
+        UploadMoved(own, mesh, draw, weights);
     }
     if (whole || own.morphPasses != morphPasses) {
         own.meshSerial = mesh.serial;
         own.morphPasses = morphPasses;
+        own.weights.assign(weights.begin(), weights.end());
         ++vertexUploads_;
     }
     return {own.vertexArray.Get(), static_cast<bool>(own.normals), mesh.subMeshes};

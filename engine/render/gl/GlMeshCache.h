@@ -3,7 +3,8 @@
 // NativeResource slot and follow Mesh::Version(); each renderer has its own vertex positions
 // and normals (a skinned mesh's morph is the renderer's) and its own vertex array over them
 // and its mesh's buffers. A renderer's vertices go to the GPU whole when its mesh changed, and
-// after a morph only the span of vertices the mesh's blend shapes move, updated in place.
+// after a morph only the spans of vertices moved by the shapes whose weights changed, updated
+// in place.
 // Buffers of renderers that stopped drawing are freed after a while.
 
 #include <cstdint>
@@ -44,22 +45,30 @@ public:
     void EndPass();
 
 private:
+    struct Span {  // of vertices: first .. end - 1
+        size_t first = 0;
+        size_t end = 0;
+    };
     struct MeshBuffers;  // in a mesh's NativeResource slot
     struct RendererBuffers {
         uint64_t meshSerial = 0;  // of the MeshBuffers the vertices were uploaded for
         uint64_t morphPasses = 0;
         uint64_t lastPass = 0;
         size_t vertexCount = 0;
+        std::vector<float> weights;  // as uploaded
         GlName positions;
         GlName normals;
         GlName vertexArray;
     };
     MeshBuffers& BuffersOf(const MeshDraw& draw);
     void UploadWhole(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw);
-    void UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw);
+    void UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw,
+                     std::span<const float> weights);
+    void UploadSpan(const RendererBuffers& own, const MeshDraw& draw, Span span);
 
     uint64_t backendId_;
     GlState& state_;
+    std::vector<Span> spans_;  // of one upload, kept
     std::weak_ptr<GlState> context_;
     std::unordered_map<uint32_t, RendererBuffers> renderers_;  // by renderer instance id
     uint64_t passes_ = 0;

@@ -167,6 +167,7 @@ GlRenderBackend::GlRenderBackend(int screenSamples)
                           reinterpret_cast<const void*>(12 * sizeof(float)));
     state_->CountCalls(6);
     state_->SetVertexArrayIndices(quadIndices_.Get());
+    blended_.reserve(64);  // grows in the first pass with more blended draws, then stays
 }
 
 GlRenderBackend::~GlRenderBackend() = default;

@@ -1,9 +1,11 @@
 #include "engine/ui/gl/UiRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +59,17 @@ float PixelScale(const std::array<Vector2, 4>& corners, const TextLabel& label) 
     return localHeight > 0.f ? boxHeight / localHeight : 1.f;
 }
 
+// Pixels per canvas unit of the root canvas above the label: glyphs are rasterised at that
+// scale, so a label a tween scales or pulses scales its glyphs instead of making new ones.
+float RasterScale(const TextLabel& label) {
+    const Canvas* canvas = label.GetCanvas();
+    while (canvas && !canvas->IsRootCanvas()) {
+        const Transform* parent = canvas->GetTransform().Parent();
+        canvas = parent ? parent->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
+    }
+    return canvas ? canvas->ScaleFactor() : 1.f;
+}
+
 bool SameItem(const UiDrawItem& a, const UiDrawItem& b) {
     return a.kind == b.kind && a.graphic == b.graphic && a.corners == b.corners &&
            a.uv.x == b.uv.x && a.uv.y == b.uv.y && a.uv.width == b.uv.width &&
@@ -67,7 +80,7 @@ bool SameItem(const UiDrawItem& a, const UiDrawItem& b) {
 
 bool UiRenderer::DrawnItem::operator==(const DrawnItem& other) const {
     return SameItem(item, other.item) && texture == other.texture && revision == other.revision &&
-           pixelScale == other.pixelScale;
+           pixelScale == other.pixelScale && rasterScale == other.rasterScale;
 }
 
 UiRenderer::UiRenderer(GlRenderBackend& backend, std::filesystem::path resourcesRoot)
@@ -132,6 +145,7 @@ bool UiRenderer::SameAsDrawn(std::span<const UiDrawItem> items, int screenWidth,
             if (const auto* label = dynamic_cast<const TextLabel*>(items[i].graphic)) {
                 now.revision = label->Revision();
                 now.pixelScale = PixelScale(items[i].corners, *label);
+                now.rasterScale = RasterScale(*label);
             }
         } else {
             const UiSprite* sprite = items[i].sprite;
@@ -154,7 +168,7 @@ void UiRenderer::Rebuild(std::span<const UiDrawItem> items) {
         const DrawnItem& drawn = drawn_[i];
         if (drawn.item.kind == UiDrawItem::Kind::Text) {
             if (const auto* label = dynamic_cast<const TextLabel*>(drawn.item.graphic)) {
-                AddText(drawn.item, *label, drawn.pixelScale);
+                AddText(drawn.item, *label, drawn.pixelScale, drawn.rasterScale);
             }
             continue;
         }
@@ -186,18 +200,24 @@ void UiRenderer::AddQuad(const std::array<Vector2, 4>& corners, const Rect& uv, 
     }
 }
 
-void UiRenderer::AddText(const UiDrawItem& item, const TextLabel& label, float pixelScale) {
-    if (pixelScale <= 0.f) {
+void UiRenderer::AddText(const UiDrawItem& item, const TextLabel& label, float pixelScale,
+                         float rasterScale) {
+    if (pixelScale <= 0.f || rasterScale <= 0.f) {
         return;
     }
     const std::array<Vector2, 4>& corners = item.corners;
     const Vector2 alongX = corners[3] - corners[0];
     const Vector2 alongY = corners[1] - corners[0];
     const Vector2 box(glm::length(alongX), glm::length(alongY));
-    const Vector2 unitX = alongX / box.x;
-    const Vector2 unitY = alongY / box.y;
+    // Laid out at the raster scale, then stretched to the label's own.
+    float stretch = pixelScale / rasterScale;
+    if (std::abs(stretch - 1.f) < 1e-4f) {
+        stretch = 1.f;  // rounding, not a scaled label
+    }
+    const Vector2 unitX = alongX / box.x * stretch;
+    const Vector2 unitY = alongY / box.y * stretch;
 
-    layout_.Layout(label, box, pixelScale, quads_);
+    layout_.Layout(label, box / stretch, rasterScale, quads_);
     const Color spriteTint{1.f, 1.f, 1.f, item.color.a};
     for (const UiTextQuad& quad : quads_) {
         const Rect& r = quad.rect;

@@ -59,9 +59,10 @@ private:
     // What an item drew with, beyond the item itself.
     struct DrawnItem {
         UiDrawItem item;
-        GLuint texture = 0;     // quads
-        uint64_t revision = 0;  // text: the label's
-        float pixelScale = 0.f;
+        GLuint texture = 0;       // quads
+        uint64_t revision = 0;    // text: the label's
+        float pixelScale = 0.f;   // text: pixels per canvas unit
+        float rasterScale = 0.f;  // text: the same for the glyphs
         bool operator==(const DrawnItem& other) const;
     };
     struct Batch {
@@ -76,7 +77,8 @@ private:
     void Rebuild(std::span<const UiDrawItem> items);
     void AddQuad(const std::array<Vector2, 4>& corners, const Rect& uv, Color color, GLuint texture,
                  bool alphaTexture);
-    void AddText(const UiDrawItem& item, const TextLabel& label, float pixelScale);
+    void AddText(const UiDrawItem& item, const TextLabel& label, float pixelScale,
+                 float rasterScale);
     void Upload();
     void DrawBatches();
 
