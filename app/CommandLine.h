@@ -19,8 +19,9 @@ struct CommandLine {
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
-    bool autoplay = false;  // the built-in player plays
-    int levels = 1;         // levels the built-in player plays before the run ends
+    bool autoplay = false;    // the built-in player plays
+    int levels = 1;           // levels the built-in player plays before the run ends
+    std::optional<int> msaa;  // samples per pixel; empty: the host's default
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

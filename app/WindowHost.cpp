@@ -24,6 +24,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
     engine::GlSurfaceOptions options;
     options.width = line.width;
     options.height = line.height;
+    options.samples = line.msaa.value_or(4);
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {
         engine::Debug::LogWarning("No window (" + error + "): the run goes on headless");

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -241,6 +242,12 @@ void GlRenderBackend::BeginPass(const CameraPass& pass) {
     if (passSkipped_) {
         return;
     }
+    if (preparing_) {
+        if (pass.target) {
+            textures_.Target(*pass.target);
+        }
+        return;
+    }
     BindTarget(pass.target, pass.width, pass.height);
     if (!pass.target) {
         screenFrame_ = CurrentFrame();
@@ -297,6 +304,14 @@ void GlRenderBackend::DrawMesh(const MeshDraw& draw) {
     if (geometry.subMeshes.empty()) {
         return;
     }
+    if (preparing_) {
+        for (const std::shared_ptr<Material>& material : draw.materials) {
+            if (material) {
+                textures_.Sample(LookOf(*material).texture.get());
+            }
+        }
+        return;
+    }
     for (size_t slot = 0; slot < draw.materials.size(); ++slot) {
         const Material* material = draw.materials[slot].get();
         if (!material) {
@@ -328,6 +343,10 @@ void GlRenderBackend::DrawSprite(const SpriteDraw& draw) {
         return;
     }
     const Sprite& sprite = *draw.sprite;
+    if (preparing_) {
+        textures_.Sample(sprite.GetTexture().get());
+        return;
+    }
     const Vector2 size = sprite.Size() / sprite.PixelsPerUnit();
     const glm::mat4 model = glm::scale(draw.localToWorld, glm::vec3(size, 1.f));
     glm::vec4 uvRect = kWholeUv;
@@ -429,6 +448,16 @@ void GlRenderBackend::UploadTexture(const Texture2D& texture) {
 }
 
 void GlRenderBackend::PrepareScene() {
+    // The cameras' passes with nothing drawn: their meshes and textures go to the GPU.
+    preparing_ = true;
+    try {
+        Graphics::RenderFrame();
+    } catch (...) {
+        preparing_ = false;
+        inPass_ = false;
+        throw;
+    }
+    preparing_ = false;
     if (prepareScene_) {
         prepareScene_();
     }

@@ -68,7 +68,8 @@ public:
     void ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                     std::span<uint8_t> dest, size_t destRowBytes) override;
     void UploadTexture(const Texture2D& texture) override;
-    // Runs the preparer the UI renderer set.
+    // Makes the GPU copies of what the cameras would draw now (their passes, without
+    // pixels), then runs the preparer the UI renderer set.
     void PrepareScene() override;
 
     // For drawing over the frame (the UI): binds the screen at this size, with the viewport
@@ -123,6 +124,7 @@ private:
     std::function<void()> prepareScene_;
 
     bool inPass_ = false;
+    bool preparing_ = false;    // in PrepareScene: passes make resources and draw nothing
     bool passSkipped_ = false;  // a view without pixels draws nothing
     glm::mat4 view_{1.f};
     std::unique_ptr<PassUniforms> pass_;

@@ -1,15 +1,20 @@
 #include "engine/ui/gl/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSceneTexts.h"
+#include "engine/ui/gl/Utf8.h"
 
 namespace engine {
 namespace {
@@ -279,8 +284,72 @@ void UiRenderer::DrawBatches() {
     }
 }
 
+namespace {
+
+// Shown by counters and scores whatever the language.
+constexpr std::string_view kAlwaysShown = "0123456789+-%.,:/ ";
+
+void AddCodepoints(std::string_view text, std::vector<char32_t>& out) {
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t codepoint = NextCodepoint(text, offset);
+        if (codepoint != U'\n' && codepoint != U'\r') {
+            out.push_back(codepoint);
+        }
+    }
+}
+
+template <class Visit>
+void VisitTree(const GameObject& object, Visit& visit) {
+    for (Component* component : object.Components()) {
+        visit(*component);
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        VisitTree(child->GetGameObject(), visit);
+    }
+}
+
+}  // namespace
+
 void UiRenderer::PrepareScene() {
-    // Filled in below.
+    if (!World::HasCurrent()) {
+        return;
+    }
+    std::vector<const TextLabel*> labels;
+    std::vector<char32_t> codepoints;
+    AddCodepoints(kAlwaysShown, codepoints);
+    for (const std::string& text : UiSceneTexts::Texts()) {
+        AddCodepoints(text, codepoints);
+    }
+    auto visit = [&](const Component& component) {
+        if (const auto* image = dynamic_cast<const Image*>(&component)) {
+            if (const UiSprite* sprite = image->Sprite().get()) {
+                backend_.SampleTexture(textures_.Find(sprite->textureName));
+            }
+        } else if (const auto* label = dynamic_cast<const TextLabel*>(&component)) {
+            labels.push_back(label);
+            for (const TextRun& run : label->Runs()) {
+                AddCodepoints(label->RunText(run), codepoints);
+            }
+            if (const UiSpriteAsset* asset = label->SpriteAsset().get()) {
+                for (const SpriteRef& sprite : asset->sprites) {
+                    backend_.SampleTexture(textures_.Find(sprite->textureName));
+                }
+            }
+        }
+    };
+    for (const GameObject* root : World::Current().Roots()) {
+        VisitTree(*root, visit);
+    }
+    std::sort(codepoints.begin(), codepoints.end());
+    codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+    const FontAsset* sceneFont = UiSceneTexts::Font().get();
+    for (const TextLabel* label : labels) {
+        const float scale = RasterScale(*label);
+        layout_.Warm(*label, nullptr, scale, codepoints);
+        if (sceneFont) {
+            layout_.Warm(*label, sceneFont, scale, codepoints);
+        }
+    }
 }
 
 }  // namespace engine
