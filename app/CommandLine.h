@@ -19,9 +19,10 @@ struct CommandLine {
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
-    bool autoplay = false;    // the built-in player plays
-    int levels = 1;           // levels the built-in player plays before the run ends
-    std::optional<int> msaa;  // samples per pixel; empty: the host's default
+    bool autoplay = false;  // the built-in player plays
+    int levels = 1;         // levels the built-in player plays before the run ends
+    // Samples per pixel of the screen; empty: the host's default.
+    std::optional<int> msaa;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.
