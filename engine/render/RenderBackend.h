@@ -54,8 +54,9 @@ struct MeshDraw {
 // two readings (RenderStats::Since). The null backend counts nothing.
 struct RenderStats {
     uint64_t drawCalls = 0;
-    uint64_t stateChanges = 0;           // program, vertex array, buffer, texture, target, ...
-    uint64_t redundantStateChanges = 0;  // of those, the ones that set what was already set
+    uint64_t stateChanges = 0;  // program, vertex array, buffer, texture, target, ...
+    // Of those, the ones that set what was already set: the GL backend's cache makes none.
+    uint64_t redundantStateChanges = 0;
     uint64_t uniformCalls = 0;
     uint64_t uploadedBytes = 0;  // buffer and texture data sent
     uint64_t glCalls = 0;        // every GL call, the above included

@@ -131,8 +131,8 @@ int SupportedSamples(int wanted, GlState& state) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     state.CountCalls();
-    return std::min(wanted, static_cast<int>(most)) > 1 ? std::min(wanted, static_cast<int>(most))
-                                                        : 0;
+    const int samples = std::min(wanted, static_cast<int>(most));
+    return samples > 1 ? samples : 0;
 }
 
 }  // namespace

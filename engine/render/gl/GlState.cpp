@@ -38,7 +38,7 @@ GlState::GlState(RenderStats& stats) : stats_(stats) {
     // Fixed for the backend's life.
     glDepthFunc(GL_LEQUAL);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    CountCalls(18);
+    CountCalls(18);  // the calls above
 }
 
 template <class T>
