@@ -4,7 +4,9 @@
 // them were redundant), uniform calls and uploaded bytes, split into the frames in which a
 // face part is dragged and the others, with the UI's own uploads and its static frames (the
 // goals: no redundant state change, nothing uploaded while nothing is dragged, a static UI
-// uploads nothing). Skips when there is no GL context.
+// uploads nothing). Frames in which nothing is dragged still upload when a morph runs (the
+// face's blinks and glances, a finished part easing into place). Skips when there is no GL
+// context.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +39,7 @@ struct Totals {
     engine::RenderStats ui;
     uint64_t allocations = 0;        // the whole frame's
     uint64_t renderAllocations = 0;  // the rendering's
+    int64_t silentFrames = 0;        // that uploaded nothing
 
     void Add(const engine::RenderStats& frame, const engine::RenderStats& uiPart, uint64_t allocs,
              uint64_t renderAllocs) {
@@ -45,6 +48,7 @@ struct Totals {
         ui = Sum(ui, uiPart);
         allocations += allocs;
         renderAllocations += renderAllocs;
+        silentFrames += frame.uploadedBytes == 0 ? 1 : 0;
     }
     static engine::RenderStats Sum(const engine::RenderStats& a, const engine::RenderStats& b) {
         return {a.drawCalls + b.drawCalls,
@@ -111,6 +115,7 @@ LevelRender PlayOneLevel(engine::World& world, engine::GlRenderBackend& backend,
 void Report(benchmark::State& state, const std::string& prefix, const Totals& totals) {
     const engine::RenderStats& s = totals.all;
     state.counters[prefix + "frames"] = static_cast<double>(totals.frames);
+    state.counters[prefix + "frames_uploading_nothing"] = static_cast<double>(totals.silentFrames);
     state.counters[prefix + "gl_calls"] = totals.PerFrame(s.glCalls);
     state.counters[prefix + "draw_calls"] = totals.PerFrame(s.drawCalls);
     state.counters[prefix + "state_changes"] = totals.PerFrame(s.stateChanges);
