@@ -7,7 +7,6 @@
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
