@@ -350,6 +350,12 @@ void UiRenderer::PrepareScene() {
             layout_.Warm(*label, sceneFont, scale, codepoints);
         }
     }
+    textures_.LoadAll([this](const Texture& texture) { backend_.SampleTexture(&texture); });
+    // Lays the canvases out once, so that the first frame's buffers have grown already.
+    Canvas::BuildDrawList(items_);
+    SameAsDrawn(items_, drawnWidth_, drawnHeight_);
+    Rebuild(items_);
+    drawnValid_ = false;
 }
 
 }  // namespace engine

@@ -46,8 +46,10 @@ public:
     void DrawCanvases(int screenWidth, int screenHeight);
     // These items, in order, over a screen of this size.
     void Draw(std::span<const UiDrawItem> items, int screenWidth, int screenHeight);
-    // Reads the sprite files the current world's images and labels name, so that no frame
-    // decodes one.
+    // For the current world's scene, just built: reads every sprite file of the resources and
+    // uploads the textures its images and labels name, rasterises the glyphs of its labels'
+    // texts and of UiSceneTexts at the sizes its labels use, and lays its canvases out once,
+    // so that its frames make none of these.
     void PrepareScene();
 
 private:
