@@ -6,7 +6,7 @@
 // goals: no redundant state change, nothing uploaded while nothing is dragged, a static UI
 // uploads nothing). Frames in which nothing is dragged still upload when a morph runs (the
 // face's blinks and glances, a finished part easing into place). Skips when there is no GL
-// context.
+// context. The first frame drawn is reported apart.
 
 #include <benchmark/benchmark.h>
 
@@ -63,11 +63,19 @@ struct Totals {
     }
 };
 
+struct RenderStatsFrame {
+    engine::RenderStats stats;
+    uint64_t renderAllocations = 0;
+};
+
 struct LevelRender {
     Totals every;
     Totals dragging;
     Totals idle;
     int64_t staticUiFrames = 0;  // the UI drew without uploading
+    // The first frame drawn: the driver makes its shader variants there (Mesa's llvmpipe
+    // compiles them and allocates doing so), so it is reported on its own.
+    RenderStatsFrame first;
 };
 
 LevelRender PlayOneLevel(engine::World& world, engine::GlRenderBackend& backend,
@@ -103,6 +111,10 @@ LevelRender PlayOneLevel(engine::World& world, engine::GlRenderBackend& backend,
         }
         const engine::RenderStats frame = frameEnd.Since(frameStart);
         const engine::RenderStats uiPart = frameEnd.Since(uiStart);
+        if (frames == 2) {
+            result.first = {frame, renderAllocations};
+            continue;
+        }
         result.every.Add(frame, uiPart, allocations, renderAllocations);
         (dragging ? result.dragging : result.idle)
             .Add(frame, uiPart, allocations, renderAllocations);
@@ -161,6 +173,9 @@ void LevelRenderFrames(benchmark::State& state) {
     Report(state, "drag_", last.dragging);
     Report(state, "idle_", last.idle);
     state.counters["static_ui_frames"] = static_cast<double>(last.staticUiFrames);
+    state.counters["first_frame_uploaded_bytes"] =
+        static_cast<double>(last.first.stats.uploadedBytes);
+    state.counters["first_frame_render_allocs"] = static_cast<double>(last.first.renderAllocations);
 }
 BENCHMARK(LevelRenderFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
