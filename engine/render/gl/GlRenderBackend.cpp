@@ -448,6 +448,10 @@ void GlRenderBackend::UploadTexture(const Texture2D& texture) {
 
 void GlRenderBackend::PrepareScene() {
     // The cameras' passes with nothing drawn: their meshes and textures go to the GPU.
+    // (Cameras draw into the installed backend.)
+    if (&Graphics::Backend() != this) {
+        return;
+    }
     preparing_ = true;
     try {
         Graphics::RenderFrame();

@@ -68,7 +68,8 @@ public:
                     std::span<uint8_t> dest, size_t destRowBytes) override;
     void UploadTexture(const Texture2D& texture) override;
     // Makes the GPU copies of what the cameras would draw now (their passes, without
-    // pixels), then runs the preparer the UI renderer set.
+    // pixels), then runs the preparer the UI renderer set. Does nothing unless this is the
+    // installed backend, which the cameras draw into.
     void PrepareScene() override;
 
     // For drawing over the frame (the UI): binds the screen at this size, with the viewport
