@@ -9,7 +9,7 @@
 // drew last frame. (A texture inside text, an inline sprite, is read when the text changes.)
 //
 // Its buffers are kept, so a steady frame allocates nothing. Main thread only, with the
-// backend's context current.
+// backend's context current; the backend must outlive it.
 
 #include <cstdint>
 #include <filesystem>
