@@ -6,6 +6,7 @@ namespace app {
 namespace {
 
 constexpr int kMaxScreenSide = 16384;
+constexpr int kMaxSamples = 16;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -29,7 +30,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* Usage() {
     return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
-           "                  [--seed S] [--assets DIR] [--autoplay [--levels N]]\n"
+           "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
@@ -48,7 +49,9 @@ const char* Usage() {
            "  --autoplay           the built-in player plays, printing one\n"
            "                       JSON line per finished level (no frame limit unless\n"
            "                       --frames gives one)\n"
-           "  --levels N           levels the built-in player plays (default 1)\n";
+           "  --levels N           levels the built-in player plays (default 1)\n"
+           "  --msaa N             N samples per pixel (0 or 1: none; 4 in a window, none\n"
+           "                       headless, unless given), at most what the GPU offers\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -106,6 +109,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.screenshotPath = *v;
+        } else if (arg == "--msaa") {
+            const std::string* v = value("--msaa");
+            int samples = 0;
+            if (!v || !ParseNumber(std::string_view(*v), samples) || samples < 0 ||
+                samples > kMaxSamples) {
+                if (v)
+                    error = "--msaa needs a whole number 0.." + std::to_string(kMaxSamples) +
+                            ", got '" + *v + "'";
+                return std::nullopt;
+            }
+            line.msaa = samples;
         } else if (arg == "--screenshot-frame") {
             const std::string* v = value("--screenshot-frame");
             int64_t frame = 0;

@@ -26,6 +26,8 @@ struct CommandLine {
     bool windowOnly = false;  // no headless run when no window opens: exit kNoWindowExitCode
     bool autoplay = false;    // the built-in player plays
     int levels = 1;           // levels the built-in player plays before the run ends
+    // Samples per pixel of the screen; empty: the host's default.
+    std::optional<int> msaa;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PointerColliderEvents.h"
 #include "engine/render/Render.h"
+#include "engine/render/RenderWarmup.h"
 #include "src/economy/CoinsManager.h"
 #include "src/economy/PurchasesManager.h"
 #include "src/effects/GradientSky.h"
@@ -220,6 +221,8 @@ void LevelScene::Build(const LevelSceneData& data) {
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
     GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
+    // Last: it wakes after everything above, and the backend makes what the scene will draw.
+    GameObject::Create("RenderWarmup").AddComponent<engine::RenderWarmup>();
 }
 
 void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {

@@ -109,7 +109,7 @@ protected:
         scene_->LoadScene(LevelScene::BuildIndex);
         ui_ = std::make_unique<UiRenderer>(Backend(), options.resourcesRoot);
         fonts_ = std::make_unique<UiFontLibrary>(options.resourcesRoot);
-        atlas_ = std::make_unique<UiGlyphAtlas>(Backend().Context());
+        atlas_ = std::make_unique<UiGlyphAtlas>(Backend().Context().lock());
         layout_ = std::make_unique<UiTextLayout>(*fonts_, *atlas_);
         Step(2);
     }
