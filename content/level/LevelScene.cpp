@@ -18,6 +18,7 @@
 #include "src/economy/PurchasesManager.h"
 #include "src/effects/GradientSky.h"
 #include "src/effects/LightController.h"
+#include "src/framework/PrefsKeys.h"
 #include "src/game/ConfigLoader.h"
 #include "src/game/GameManager.h"
 #include "src/game/JsonAsset.h"
@@ -53,7 +54,7 @@ Transform& Anchor(std::string name, Transform& parent, Vector3 position, Vector3
     return anchor;
 }
 
-void BuildCamera(const ArtInstaller& art) {
+GameObject& BuildCamera(const ArtInstaller& art) {
     GameObject& object = GameObject::Create("Main Camera");
     object.SetTag("MainCamera");
     object.GetTransform().SetPosition(kStartCameraPosition);
@@ -65,6 +66,7 @@ void BuildCamera(const ArtInstaller& art) {
     object.AddComponent<engine::SkyGradient>();
     object.AddComponent<GradientSky>().SetGradient(art.GradientSky);
     object.AddComponent<engine::PointerColliderEvents>();
+    return object;
 }
 
 // Preset 0 when play starts: a clear working light; preset 1 when the level is won: warm
@@ -184,6 +186,7 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     data.artInstaller = LoadArtInstaller(installers / "ArtInstaller.json");
     data.overridesInstaller = LoadOverridesInstaller(installers / "OverridesInstaller.json");
     data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
+    data.patterns = LevelPatterns::Load(assetsRoot);
     return data;
 }
 
@@ -204,7 +207,9 @@ void LevelScene::Register(engine::World& world, const std::filesystem::path& ass
 }
 
 void LevelScene::Build(const LevelSceneData& data) {
-    BuildCamera(data.artInstaller);
+    GameObject& camera = BuildCamera(data.artInstaller);
+    LevelPatterns::Build(
+        data.patterns, engine::World::Current().GetPrefs().GetInt(PrefsKeys::CurrentLevel), camera);
     BuildLight();
     HumanMoving& humanMoving = BuildStaging();
     BuildManagers(data, humanMoving);

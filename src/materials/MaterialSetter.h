@@ -16,6 +16,9 @@ namespace MatEditor {
 
 class MaterialSetter : public engine::Component {
 public:
+    explicit MaterialSetter(InitializeMode mode = InitializeMode::WhenCreated)
+        : _InitializeMode(mode) {}
+
     static constexpr const char* InvalidIndexMessage =
         "Invalid material index. Use ToHash previosly for registration item";
 
