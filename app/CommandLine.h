@@ -23,9 +23,10 @@ struct CommandLine {
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
-    bool windowOnly = false;  // no headless run when no window opens: exit kNoWindowExitCode
-    bool autoplay = false;    // the built-in player plays
-    int levels = 1;           // levels the built-in player plays before the run ends
+    bool windowOnly = false;   // no headless run when no window opens: exit kNoWindowExitCode
+    bool autoplay = false;     // the built-in player plays
+    int levels = 1;            // levels the built-in player plays before the run ends
+    std::string patternsFile;  // "patterns FILE": list that material registry and exit
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -15,6 +15,7 @@
 #include "app/QuitSignals.h"
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
+#include "content/materials/PatternsListing.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -69,6 +70,12 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    const std::filesystem::path assetsRoot = line->assetsPath.empty()
+                                                 ? LevelScene::DefaultAssetsRoot()
+                                                 : std::filesystem::path(line->assetsPath);
+    if (!line->patternsFile.empty()) {
+        return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
+    }
     engine::Debug::AddHandler(PrintLogToStderr);
     app::InstallQuitSignals();
     if (!line->screenshotPath.empty() &&
@@ -77,9 +84,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::filesystem::path assetsRoot = line->assetsPath.empty()
-                                                 ? LevelScene::DefaultAssetsRoot()
-                                                 : std::filesystem::path(line->assetsPath);
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/materials/MaterialInstallerLoader.h"
+#include "content/materials/MaterialLibrary.h"
+
 namespace {
 
 std::string MaterialNames(const MatEditor::MaterialsArray& list) {
@@ -38,5 +41,18 @@ void PrintPatterns(std::ostream& out, const MatEditor::MaterialInstallerData& da
             out << "      " << data.ReadIndex(pattern) << ": " << MaterialNames(list) << "\n";
             ++pattern;
         }
+    }
+}
+
+int ListPatterns(const std::filesystem::path& file, const std::filesystem::path& assetsRoot,
+                 std::ostream& out, std::ostream& err) {
+    try {
+        const MaterialLibrary library =
+            MaterialLibrary::Load(assetsRoot / "materials" / "Materials.json");
+        PrintPatterns(out, *LoadMaterialInstaller(file, library));
+        return 0;
+    } catch (const std::exception& error) {
+        err << "facesculpt: " << error.what() << "\n";
+        return 1;
     }
 }
