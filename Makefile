@@ -68,7 +68,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_prefs_file fuzz_language_file \
-		fuzz_gltf_character fuzz_config_asset
+		fuzz_gltf_character fuzz_config_asset fuzz_material_assets
 	@for f in build/fuzz/bin/fuzz_*; do echo "$$f"; $$f -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 
 format:

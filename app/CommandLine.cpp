@@ -31,6 +31,9 @@ const char* Usage() {
     return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
+           "       facesculpt patterns FILE [--assets DIR]\n"
+           "  patterns FILE        list the patterns and properties of the material registry\n"
+           "                       FILE (its materials named from DIR's material library)\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
@@ -67,7 +70,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        if (arg == "--headless") {
+        if (i == 0 && arg == "patterns") {
+            const std::string* v = value("patterns");
+            if (!v) {
+                error = "patterns needs a registry file";
+                return std::nullopt;
+            }
+            line.patternsFile = *v;
+        } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--window") {
             line.windowOnly = true;

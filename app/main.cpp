@@ -16,6 +16,7 @@
 #include "app/QuitSignals.h"
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
+#include "content/materials/PatternsListing.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -70,14 +71,6 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    engine::Debug::AddHandler(PrintLogToStderr);
-    app::InstallQuitSignals();
-    if (!line->screenshotPath.empty() &&
-        !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {
-        std::cerr << "facesculpt: " << error << "\n";
-        return 1;
-    }
-
     std::filesystem::path assetsRoot = line->assetsPath;
     if (assetsRoot.empty()) {
         const app::AssetsSearch search = app::FindAssets(app::ExecutablePath(argv[0]));
@@ -87,6 +80,17 @@ int main(int argc, char** argv) {
         }
         assetsRoot = *search.found;
     }
+    if (!line->patternsFile.empty()) {
+        return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
+    }
+    engine::Debug::AddHandler(PrintLogToStderr);
+    app::InstallQuitSignals();
+    if (!line->screenshotPath.empty() &&
+        !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {
+        std::cerr << "facesculpt: " << error << "\n";
+        return 1;
+    }
+
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;

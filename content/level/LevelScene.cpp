@@ -19,6 +19,7 @@
 #include "src/economy/PurchasesManager.h"
 #include "src/effects/GradientSky.h"
 #include "src/effects/LightController.h"
+#include "src/framework/PrefsKeys.h"
 #include "src/game/ConfigLoader.h"
 #include "src/game/GameManager.h"
 #include "src/game/JsonAsset.h"
@@ -61,7 +62,7 @@ Transform& Anchor(std::string name, Transform& parent, Vector3 position, Vector3
     return anchor;
 }
 
-void BuildCamera(const ArtInstaller& art) {
+GameObject& BuildCamera(const ArtInstaller& art) {
     GameObject& object = GameObject::Create("Main Camera");
     object.SetTag("MainCamera");
     object.GetTransform().SetPosition(kStartCameraPosition);
@@ -73,6 +74,7 @@ void BuildCamera(const ArtInstaller& art) {
     object.AddComponent<engine::SkyGradient>();
     object.AddComponent<GradientSky>().SetGradient(art.GradientSky);
     object.AddComponent<engine::PointerColliderEvents>();
+    return object;
 }
 
 // Preset 0 when play starts: a clear working light; preset 1 when the level is won: warm
@@ -192,6 +194,7 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     data.artInstaller = LoadArtInstaller(installers / "ArtInstaller.json");
     data.overridesInstaller = LoadOverridesInstaller(installers / "OverridesInstaller.json");
     data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
+    data.patterns = LevelPatterns::Load(assetsRoot);
     return data;
 }
 
@@ -212,7 +215,9 @@ void LevelScene::Register(engine::World& world, const std::filesystem::path& ass
 }
 
 void LevelScene::Build(const LevelSceneData& data) {
-    BuildCamera(data.artInstaller);
+    GameObject& camera = BuildCamera(data.artInstaller);
+    LevelPatterns::Build(
+        data.patterns, engine::World::Current().GetPrefs().GetInt(PrefsKeys::CurrentLevel), camera);
     BuildLight();
     HumanMoving& humanMoving = BuildStaging();
     BuildManagers(data, humanMoving);
