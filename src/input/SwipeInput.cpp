@@ -216,3 +216,7 @@ void SwipeInput::Update() {
         DetectSwipe();
     }
 }
+
+void SwipeInput::OnDestroy() {
+    InForce();  // keep its settings for the queries that outlive it
+}

@@ -53,4 +53,5 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 };
