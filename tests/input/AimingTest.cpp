@@ -38,7 +38,8 @@ engine::GameObject& ScreenCover() {
     engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     engine::RectTransform& canvas = engine::RectTransform::CreateObject("Canvas");
     canvas.GetGameObject().AddComponent<engine::Canvas>();
-    engine::RectTransform& cover = engine::RectTransform::CreateObject("Cover", &canvas.GetTransform());
+    engine::RectTransform& cover =
+        engine::RectTransform::CreateObject("Cover", &canvas.GetTransform());
     cover.SetAnchors({0.f, 0.f}, {1.f, 1.f});
     cover.SetSizeDelta({0.f, 0.f});
     cover.GetGameObject().AddComponent<engine::Image>();
@@ -67,8 +68,10 @@ protected:
         box.AddComponent<engine::BoxCollider>().SetSize({2, 2, 1});
         aim = &ScreenCover().AddComponent<RaycastAimInput>();
         aim->raycastMaxDistance = 50.f;
-        aim->OnAim += engine::Delegate<void(Quaternion, Vector3)>(
-            [this](Quaternion rotation, Vector3 point) { aims.push_back({rotation, point}); });
+        aim->OnAim +=
+            engine::Delegate<void(Quaternion, Vector3)>([this](Quaternion rotation, Vector3 point) {
+                aims.push_back({rotation, point});
+            });
         Step();
     }
     Vector2 Centre() const { return {540.f, 960.f}; }
@@ -113,7 +116,8 @@ TEST(RaycastAimWithoutCamera, AimEventsAreIgnored) {
     world.Step(1.f / 60.f);
     RaycastAimInput& aim = ScreenCover().AddComponent<RaycastAimInput>();
     int aims = 0;
-    aim.OnAim += engine::Delegate<void(Quaternion, Vector3)>([&aims](Quaternion, Vector3) { ++aims; });
+    aim.OnAim +=
+        engine::Delegate<void(Quaternion, Vector3)>([&aims](Quaternion, Vector3) { ++aims; });
     world.Step(1.f / 60.f);
     MainCamera();  // too late: the aim took its camera before its first frame
     world.GetInput().PointerDown({540.f, 960.f});
@@ -124,7 +128,8 @@ TEST(RaycastAimWithoutCamera, AimEventsAreIgnored) {
 TEST_F(RaycastAim, ExampleGunTurnsTowardsTheAimByFrameTimeTimesSpeed) {
     engine::GameObject& gun = engine::GameObject::Create("Gun");
     gun.GetTransform().SetLocalPosition({0.f, -1.f, 0.f});
-    RaycastAimExampleGun& example = engine::GameObject::Create("Example").AddComponent<RaycastAimExampleGun>();
+    RaycastAimExampleGun& example =
+        engine::GameObject::Create("Example").AddComponent<RaycastAimExampleGun>();
     example.gun = &gun;
     Step();
     Press(Centre());

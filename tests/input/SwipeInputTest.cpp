@@ -46,8 +46,9 @@ protected:
         }
     }
     void Subscribe() {
-        handler = SwipeInput::OnSwipeDetectedHandler(
-            [this](Swipe direction, Vector2 velocity) { detected.push_back({direction, velocity}); });
+        handler = SwipeInput::OnSwipeDetectedHandler([this](Swipe direction, Vector2 velocity) {
+            detected.push_back({direction, velocity});
+        });
         SwipeInput::AddOnSwipeDetected(handler);
         subscribed = true;
     }
@@ -113,16 +114,13 @@ TEST_P(SwipeSectors, FirstMatchingDirectionWins) {
     EXPECT_EQ(detected[0].direction, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, SwipeSectors,
-                         ::testing::Values(Sector{false, 50.f, Swipe::Up},
-                                           Sector{false, 61.f, Swipe::Right},
-                                           Sector{false, -45.f, Swipe::Up},
-                                           Sector{false, 135.f, Swipe::Down},
-                                           Sector{false, -100.f, Swipe::Left},
-                                           Sector{true, 20.f, Swipe::Up},
-                                           Sector{true, 30.f, Swipe::UpRight},
-                                           Sector{true, 80.f, Swipe::Right},
-                                           Sector{true, -135.f, Swipe::DownLeft}));
+INSTANTIATE_TEST_SUITE_P(
+    Directions, SwipeSectors,
+    ::testing::Values(Sector{false, 50.f, Swipe::Up}, Sector{false, 61.f, Swipe::Right},
+                      Sector{false, -45.f, Swipe::Up}, Sector{false, 135.f, Swipe::Down},
+                      Sector{false, -100.f, Swipe::Left}, Sector{true, 20.f, Swipe::Up},
+                      Sector{true, 30.f, Swipe::UpRight}, Sector{true, 80.f, Swipe::Right},
+                      Sector{true, -135.f, Swipe::DownLeft}));
 
 TEST_F(SwipeTest, VelocityIsDisplacementTimesDuration) {
     SwipeTo(kStart + Vector2(300.f, 0.f), 12);  // 0.2 s
@@ -175,7 +173,7 @@ TEST_F(SwipeTest, DetectionGoesOnAfterTheOnlySubscriberLeaves) {
     SwipeInput::RemoveOnSwipeDetected(handler);
     subscribed = false;
     poller->SetEnabled(false);
-    SwipeTo(kStart + Vector2(0.f, 100.f), 6);  // nobody polls
+    SwipeTo(kStart + Vector2(0.f, 100.f), 6);                 // nobody polls
     EXPECT_NEAR(SwipeInput::swipeVelocity().y, 10.f, 1e-3f);  // 100 px × 0.1 s
     EXPECT_TRUE(detected.empty());
 }

@@ -133,17 +133,16 @@ TEST_P(TouchDragAxes, ReorderThenLock) {
     EXPECT_EQ(drags, 1);  // also when nothing may move
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, TouchDragAxes,
-    ::testing::Values(AxisCase{ChoosenVector::XYZ, {1, 1, 1}, {1, 2, 3}},
-                      AxisCase{ChoosenVector::XZY, {1, 1, 1}, {1, 3, 2}},
-                      AxisCase{ChoosenVector::YXZ, {1, 1, 1}, {2, 1, 3}},
-                      AxisCase{ChoosenVector::YZX, {1, 1, 1}, {2, 3, 1}},
-                      AxisCase{ChoosenVector::ZYX, {1, 1, 1}, {3, 2, 1}},
-                      AxisCase{ChoosenVector::ZXY, {1, 1, 1}, {3, 1, 2}},
-                      AxisCase{ChoosenVector::XYZ, {1, 0, 0}, {1, 0, 2}},
-                      AxisCase{ChoosenVector::XYZ, {0, 0, 0}, {0, 0, 2}},
-                      AxisCase{ChoosenVector::XYZ, {1, 0.5f, 1}, {1, 0, 3}}));
+INSTANTIATE_TEST_SUITE_P(Orders, TouchDragAxes,
+                         ::testing::Values(AxisCase{ChoosenVector::XYZ, {1, 1, 1}, {1, 2, 3}},
+                                           AxisCase{ChoosenVector::XZY, {1, 1, 1}, {1, 3, 2}},
+                                           AxisCase{ChoosenVector::YXZ, {1, 1, 1}, {2, 1, 3}},
+                                           AxisCase{ChoosenVector::YZX, {1, 1, 1}, {2, 3, 1}},
+                                           AxisCase{ChoosenVector::ZYX, {1, 1, 1}, {3, 2, 1}},
+                                           AxisCase{ChoosenVector::ZXY, {1, 1, 1}, {3, 1, 2}},
+                                           AxisCase{ChoosenVector::XYZ, {1, 0, 0}, {1, 0, 2}},
+                                           AxisCase{ChoosenVector::XYZ, {0, 0, 0}, {0, 0, 2}},
+                                           AxisCase{ChoosenVector::XYZ, {1, 0.5f, 1}, {1, 0, 3}}));
 
 struct FollowCase {
     float speed;

@@ -96,7 +96,7 @@ protected:
         engine::RectTransform& canvas = engine::RectTransform::CreateObject("Canvas");
         canvas.GetGameObject().AddComponent<engine::Canvas>();
         enemyArrow = &canvas.GetGameObject().AddComponent<EnemyArrow>();
-        enemyArrow->arrowTemplate = engine::Template("Arrow", [] () -> engine::GameObject& {
+        enemyArrow->arrowTemplate = engine::Template("Arrow", []() -> engine::GameObject& {
             engine::RectTransform& rect = engine::RectTransform::CreateObject("Arrow");
             Arrow& arrow = rect.GetGameObject().AddComponent<Arrow>();
             arrow.image = &rect.GetGameObject().AddComponent<engine::Image>();
@@ -196,9 +196,8 @@ TEST_F(Arrows, AGoneOrInactiveTargetHidesItsArrow) {
 
 TEST_F(Arrows, ATemplateWithoutAnArrowIsReported) {
     engine::testing::LogCapture log;
-    enemyArrow->arrowTemplate = engine::Template("Plain", []() -> engine::GameObject& {
-        return engine::GameObject::Create("Plain");
-    });
+    enemyArrow->arrowTemplate = engine::Template(
+        "Plain", []() -> engine::GameObject& { return engine::GameObject::Create("Plain"); });
     enemyArrow->AddArrow(target, player, engine::Color::Blue());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "has no Arrow component"));
     EXPECT_EQ(enemyArrow->Arrows().size(), 1u);
