@@ -53,6 +53,7 @@ protected:
         controller = &Box("Area", {0, 0, 30}, {500, 500, 1}, kAreaLayer)
                           .GetGameObject()
                           .AddComponent<TouchController>();
+        controllerHandle = controller;
         controller->_layerTouchZone = 1 << kZoneLayer;
         controller->_layerTouchObject = 1 << kObjectLayer;
         controller->SetAllowed(true);
@@ -67,6 +68,13 @@ protected:
         controller->ReleaseEvent += engine::Delegate<void()>([this] { ++releases; });
         Step();
     }
+    // The world goes after this fixture: a controller still holding an object at its end
+    // must not count into a fixture that is gone.
+    ~TouchDrag() override {
+        if (TouchController* live = controllerHandle.Get()) {
+            live->ReleaseEvent.Clear();
+        }
+    }
 
     Vector2 Pixel(Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
     Vector3 ObjectPosition() const { return touchObject->GetTransform().LocalPosition(); }
@@ -80,6 +88,7 @@ protected:
 
     engine::Camera* camera = nullptr;
     TouchController* controller = nullptr;
+    engine::Ref<TouchController> controllerHandle;
     TouchObject* touchObject = nullptr;
     int taps = 0;
     int drags = 0;
