@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kMaxScreenSide = 16384;
 constexpr int kMaxSamples = 16;
+constexpr float kMaxDpi = 10000.f;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -28,7 +29,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
+    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
            "       facesculpt patterns FILE [--assets DIR]\n"
@@ -42,6 +43,8 @@ const char* Usage() {
            "  --size WxH           window or screen size in pixels (default: headless\n"
            "                       720x1280; a window the largest 9:16 that fits 90 % of\n"
            "                       the display's height, at most 720x1280)\n"
+           "  --dpi D              dots per inch of the headless screen, 0..10000 (default 0:\n"
+           "                       none reported; a window reports its display's)\n"
            "  --screenshot FILE    write the last frame of the run to FILE as a PNG\n"
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
@@ -111,6 +114,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.sizeGiven = true;
+        } else if (arg == "--dpi") {
+            const std::string* v = value("--dpi");
+            if (!v || !ParseNumber(std::string_view(*v), line.dpi) || !(line.dpi >= 0.f) ||
+                line.dpi > kMaxDpi) {
+                if (v)
+                    error = "--dpi needs a number 0.." + std::to_string(static_cast<int>(kMaxDpi)) +
+                            ", got '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v || v->empty()) {

@@ -19,7 +19,8 @@ struct CommandLine {
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
-    bool sizeGiven = false;                  // by --size; else a window fits itself to the display
+    bool sizeGiven = false;  // by --size; else a window fits itself to the display
+    float dpi = 0.f;  // of the headless screen; 0: none reported, readers fall back to their own
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;

@@ -31,7 +31,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
     }
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
-    world.GetInput().SetScreen(line.width, line.height, 0.f);
+    world.GetInput().SetScreen(line.width, line.height, line.dpi);
     world.SetRenderCallback([&output] { output.Render(); });
 
     const int64_t frames =
