@@ -28,7 +28,8 @@ using DetailMesh =
 rcConfig MakeConfig(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     rcConfig config{};
     config.cs = std::max(0.05f, settings.agentRadius * 0.5f);
-    config.ch = config.cs * 0.5f;
+    // Fine heights: the mesh lies up to one cell above the surface it was built from.
+    config.ch = 0.05f;
     config.walkableSlopeAngle = settings.maxSlope;
     config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.ch));
     config.walkableClimb = static_cast<int>(std::floor(settings.stepHeight / config.ch));
