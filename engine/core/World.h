@@ -44,7 +44,8 @@ public:
     static World& Current();  // throws std::logic_error when no world exists
     static bool HasCurrent();
 
-    // One frame: input, pending Starts, Updates, timers and streams, tweens, LateUpdates,
+    // One frame: input, pending Starts, Updates, services (navigation), timers and streams,
+    // tweens, LateUpdates,
     // rendering, then the end of the frame (destroys, scene load, preference flush).
     void Step(float deltaTime);
     void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
