@@ -45,8 +45,8 @@ public:
     static bool HasCurrent();
 
     // One frame: input, pending Starts, Updates, services (navigation), timers and streams,
-    // tweens, LateUpdates,
-    // rendering, then the end of the frame (destroys, scene load, preference flush).
+    // tweens, LateUpdates, rendering, then the end of the frame (destroys, scene load,
+    // preference flush).
     void Step(float deltaTime);
     void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
 
