@@ -27,7 +27,7 @@ using DetailMesh =
 
 rcConfig MakeConfig(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     rcConfig config{};
-    config.cs = std::max(0.05f, settings.agentRadius * 0.5f);
+    config.cs = std::max(0.05f, settings.agentRadius / 3.f);
     // Fine heights: the mesh lies up to one cell above the surface it was built from.
     config.ch = 0.05f;
     config.walkableSlopeAngle = settings.maxSlope;

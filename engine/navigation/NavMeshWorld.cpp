@@ -95,6 +95,11 @@ void NavMeshWorld::SceneBuilt() {
     }
 }
 
+void NavMeshWorld::SceneUnloaded() {
+    Clear();
+    settings_ = {};
+}
+
 bool NavMeshWorld::NearestPoint(Vector3 point, Vector3& onMesh) const {
     if (!query_) {
         return false;

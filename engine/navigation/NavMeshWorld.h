@@ -33,7 +33,7 @@ public:
 
     static NavMeshWorld& Current();  // of World::Current()
 
-    // Used by the next build (a scene builder sets them before it returns).
+    // Used by the next build: a scene's builder sets them (an unload resets the defaults).
     void SetSettings(const NavMeshSettings& settings) { settings_ = settings; }
     const NavMeshSettings& Settings() const { return settings_; }
 
@@ -62,7 +62,7 @@ public:
     float AgentPathDistance(PoolHandle handle, Vector3 target) const;
 
     void SceneBuilt() override;
-    void SceneUnloaded() override { Clear(); }
+    void SceneUnloaded() override;
     void AfterUpdate(float deltaTime) override;  // the crowd moves, agents take their poses
 
 private:

@@ -168,6 +168,9 @@ TEST(NavMeshBuild, WithoutWalkableGeometryItIsAnErrorAndNoMesh) {
 TEST(NavMeshScene, BuiltWithTheSceneAndFreedWithIt) {
     World world;
     world.RegisterScene(0, "Walkable", [] {
+        NavMeshSettings wide;
+        wide.agentRadius = 1.f;
+        NavMeshWorld::Current().SetSettings(wide);
         GameObject& ground = GameObject::Create("Ground");
         ground.AddComponent<BoxCollider>().SetSize({10.f, 1.f, 10.f});
         ground.AddComponent<NavMeshStatic>();
@@ -181,10 +184,15 @@ TEST(NavMeshScene, BuiltWithTheSceneAndFreedWithIt) {
     NavMeshWorld& navigation = NavMeshWorld::Current();
     EXPECT_TRUE(navigation.HasMesh());
     EXPECT_EQ(navigation.AgentCount(), 1) << "the agent woke on the scene's mesh";
+    Vector3 edge;
+    ASSERT_TRUE(navigation.NearestPoint({20.f, 0.f, 0.f}, edge));
+    // Within a voxel (a third of the radius): the ledge at the edge costs one.
+    EXPECT_NEAR(edge.x, 5.f - 1.f, 0.4f) << "built for the scene's agent radius";
     world.LoadScene(1);
     world.Step(1.f / 60.f);
     EXPECT_FALSE(navigation.HasMesh());
     EXPECT_EQ(navigation.AgentCount(), 0);
+    EXPECT_EQ(navigation.Settings().agentRadius, NavMeshSettings{}.agentRadius);
 }
 
 }  // namespace
