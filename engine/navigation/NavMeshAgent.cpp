@@ -37,10 +37,10 @@ bool NavMeshAgent::IsOnNavMesh() const {
 }
 
 void NavMeshAgent::SetDestination(Vector3 destination) {
-    if (hasDestination_ && destination == destination_) {
+    if (hasDestination_ && destination == requested_) {
         return;  // set every frame to the same point: the path stays
     }
-    destination_ = destination;
+    requested_ = destination_ = destination;
     hasDestination_ = true;
     RequestDestination();
 }
@@ -51,7 +51,7 @@ void NavMeshAgent::RequestDestination() {
         return;
     }
     Vector3 onMesh;
-    if (navigation_->SetAgentTarget(handle_, destination_, onMesh)) {
+    if (navigation_->SetAgentTarget(handle_, requested_, onMesh)) {
         destination_ = onMesh;
     }
     if (stopped_) {

@@ -53,7 +53,8 @@ private:
 
     NavMeshWorld* navigation_ = nullptr;  // the world's service: it outlives every component
     PoolHandle handle_;
-    Vector3 destination_{0.f};
+    Vector3 requested_{0.f};    // as last set
+    Vector3 destination_{0.f};  // the point of the mesh it stands for
     bool hasDestination_ = false;
     bool arrived_ = false;  // within the stopping distance: halted until a new destination
     bool stopped_ = false;
