@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Quat.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshStatic.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
@@ -163,6 +166,31 @@ TEST(NavMeshBuild, WithoutWalkableGeometryItIsAnErrorAndNoMesh) {
     EXPECT_TRUE(log.Contains(LogType::Error, "Navigation mesh not built: no walkable surface"));
     Vector3 unused;
     EXPECT_FALSE(NavMeshWorld::Current().NearestPoint({0.f, 0.f, 0.f}, unused));
+}
+
+// A 10 x 10 quad mesh tilted about x; walkable while its slope is within the setting.
+TEST(NavMeshBuild, AMeshIsWalkableUpToTheMaxSlope) {
+    struct Case {
+        float tilt;
+        float maxSlope;
+        bool walkable;
+    };
+    for (const Case& c : {Case{0.f, 45.f, true}, Case{30.f, 45.f, true}, Case{60.f, 45.f, false},
+                          Case{30.f, 20.f, false}}) {
+        World world;
+        auto quad = std::make_shared<Mesh>("Quad");
+        quad->SetVertices({{-5.f, 0.f, -5.f}, {-5.f, 0.f, 5.f}, {5.f, 0.f, 5.f}, {5.f, 0.f, -5.f}});
+        quad->SetTriangles({0, 1, 2, 0, 2, 3});  // clockwise seen from above: facing up
+        GameObject& ground = GameObject::Create("Ground");
+        ground.GetTransform().SetRotation(Quat::Euler({c.tilt, 0.f, 0.f}));
+        ground.AddComponent<MeshFilter>().SetSharedMesh(quad);
+        ground.AddComponent<NavMeshStatic>();
+        NavMeshSettings settings;
+        settings.maxSlope = c.maxSlope;
+        NavMeshWorld::Current().SetSettings(settings);
+        testing::LogCapture log;
+        EXPECT_EQ(NavMeshWorld::Current().Build(), c.walkable) << c.tilt << " / " << c.maxSlope;
+    }
 }
 
 TEST(NavMeshScene, BuiltWithTheSceneAndFreedWithIt) {
