@@ -34,6 +34,7 @@ World::~World() {
         QueueDestroy(*root);
     }
     ReleaseDestroyed();
+    services_.clear();
     timers_.Clear();
     tweens_.Clear();
     prefs_.FlushIfDirty();
@@ -446,6 +447,9 @@ void World::Step(float deltaTime) {
     input_.BeginFrame();
     RunStarts();
     RunList<&Component::Update>(updateList_);
+    for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
+        services_[i]->AfterUpdate(time_.deltaTime);
+    }
     timers_.Tick(time_.gameTime, time_.frameCount);
     tweens_.Tick(time_.deltaTime);
     RunList<&Component::LateUpdate>(lateUpdateList_);
@@ -500,6 +504,9 @@ void World::PerformSceneLoad(int buildIndex) {
         }
     }
     ReleaseDestroyed();
+    for (size_t i = 0; i < services_.size(); ++i) {
+        services_[i]->SceneUnloaded();
+    }
 
     auto scene = std::find_if(scenes_.begin(), scenes_.end(),
                               [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
@@ -522,6 +529,9 @@ void World::PerformSceneLoad(int buildIndex) {
         ReleaseDestroyed();
         activeScene_ = -1;
         return;
+    }
+    for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
+        services_[i]->SceneBuilt();
     }
     --buildDepth_;
     std::vector<GameObject*> newRoots;

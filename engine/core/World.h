@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldService.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
@@ -43,8 +44,9 @@ public:
     static World& Current();  // throws std::logic_error when no world exists
     static bool HasCurrent();
 
-    // One frame: input, pending Starts, Updates, timers and streams, tweens, LateUpdates,
-    // rendering, then the end of the frame (destroys, scene load, preference flush).
+    // One frame: input, pending Starts, Updates, services (navigation), timers and streams,
+    // tweens, LateUpdates, rendering, then the end of the frame (destroys, scene load,
+    // preference flush).
     void Step(float deltaTime);
     void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
 
@@ -55,6 +57,9 @@ public:
     const Resources& GetResources() const { return resources_; }
     Timers& GetTimers() { return timers_; }
     Tweens& GetTweens() { return tweens_; }
+    // The world's service of type T (a WorldService made from the world), made on first use.
+    template <class T>
+    T& Service();
 
     // ---- scenes
     using SceneBuilder = std::function<void()>;
@@ -160,7 +165,19 @@ private:
     std::vector<SceneEntry> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
+    std::vector<std::unique_ptr<WorldService>> services_;
 };
+
+template <class T>
+T& World::Service() {
+    for (const auto& service : services_) {
+        if (T* found = dynamic_cast<T*>(service.get())) {
+            return *found;
+        }
+    }
+    services_.push_back(std::make_unique<T>(*this));
+    return static_cast<T&>(*services_.back());
+}
 
 template <class T>
 T* World::FindObjectOfType() const {
