@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -24,12 +25,27 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 1 && height >= 1 && width <= kMaxScreenSide && height <= kMaxScreenSide;
 }
 
+// "x,y,z": three finite numbers.
+bool ParseVector3(const std::string& text, glm::vec3& out) {
+    const size_t first = text.find(',');
+    const size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+    if (second == std::string::npos) {
+        return false;
+    }
+    const std::string_view view(text);
+    return ParseNumber(view.substr(0, first), out.x) &&
+           ParseNumber(view.substr(first + 1, second - first - 1), out.y) &&
+           ParseNumber(view.substr(second + 1), out.z) && std::isfinite(out.x) &&
+           std::isfinite(out.y) && std::isfinite(out.z);
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]]\n"
+           "                  [--accel X,Y,Z] [--no-analytics]\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
@@ -46,7 +62,9 @@ const char* Usage() {
            "  --autoplay           the built-in player plays, printing one\n"
            "                       JSON line per finished level (no frame limit unless\n"
            "                       --frames gives one)\n"
-           "  --levels N           levels the built-in player plays (default 1)\n";
+           "  --levels N           levels the built-in player plays (default 1)\n"
+           "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
+           "  --no-analytics       record nothing in the local analytics file\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -133,6 +151,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                     error = "--seed needs a whole number >= 0, got '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--accel") {
+            const std::string* v = value("--accel");
+            if (!v || !ParseVector3(*v, line.acceleration)) {
+                if (v)
+                    error = "--accel needs three numbers X,Y,Z, got '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--no-analytics") {
+            line.analytics = false;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;

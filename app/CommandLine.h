@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace app {
 
 // The exit code of a --window run when no window opens.
@@ -23,9 +25,11 @@ struct CommandLine {
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
-    bool windowOnly = false;  // no headless run when no window opens: exit kNoWindowExitCode
-    bool autoplay = false;    // the built-in player plays
-    int levels = 1;           // levels the built-in player plays before the run ends
+    bool windowOnly = false;      // no headless run when no window opens: exit kNoWindowExitCode
+    bool autoplay = false;        // the built-in player plays
+    int levels = 1;               // levels the built-in player plays before the run ends
+    glm::vec3 acceleration{0.f};  // what a headless run reports as the device's, in g
+    bool analytics = true;        // --no-analytics: the local analytics sink records nothing
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -13,6 +13,7 @@
 #include "app/SdlInput.h"
 #include "app/WindowSize.h"
 #include "engine/core/World.h"
+#include "engine/imgui/ImmediateGui.h"
 #include "engine/log/Debug.h"
 
 namespace app {
@@ -45,6 +46,15 @@ std::unique_ptr<engine::SdlGlSurface> OpenWindow(const CommandLine& line, std::s
     return surface;
 }
 
+// What the engine's input does not carry goes to the immediate GUI directly.
+void FeedGui(const SDL_Event& event, engine::ImmediateGui& gui) {
+    if (event.type == SDL_MOUSEWHEEL) {
+        gui.AddWheel(static_cast<float>(event.wheel.y));
+    } else if (event.type == SDL_TEXTINPUT) {
+        gui.AddText(event.text.text);
+    }
+}
+
 }  // namespace
 
 int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
@@ -59,8 +69,10 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         return RunHeadlessHost(world, line, beforeFrame);
     }
     SdlInput input(surface->Window());
+    engine::ImmediateGui gui(world);
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
+    output.AttachGui(gui);
     input.SyncScreen(world.GetInput());
     world.SetRenderCallback([&output] { output.Render(); });
     SaveFailureBanner banner;
@@ -73,6 +85,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             running = input.Handle(event, world.GetInput()) && running;
+            FeedGui(event, gui);
         }
         if (!running || (beforeFrame && !beforeFrame())) {
             break;
