@@ -68,7 +68,7 @@ void ForgetOpenGuiWindow() {
 }  // namespace detail
 
 void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float width, float height,
-                      float scale) {
+                      float titleHeight, float scale) {
     RequireFrame("BeginWindow");
     if (openWindow.x) {
         throw std::logic_error("Gui::BeginWindow is called inside another window");
@@ -87,10 +87,16 @@ void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float 
     ImGui::SetNextWindowPos(ImVec2(x * scale, y * scale), ImGuiCond_Appearing);
     ImGui::SetNextWindowSize(ImVec2(std::max(width, 1.f) * scale, std::max(height, 1.f) * scale),
                              ImGuiCond_Always);
+    // The title strip is the font's height plus the frame padding above and below it.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float padding =
+        std::max((titleHeight * scale - ImGui::GetFontSize() * scale) * 0.5f, 0.f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(style.FramePadding.x, padding));
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                      ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar();
     ImGui::SetWindowFontScale(scale);
     openWindow = {scale, &x, &y};
 }
@@ -117,11 +123,11 @@ void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
     const float below = std::max(reservedBelow, 0.f) * openWindow.scale;
     ImGui::BeginChild("scroll", ImVec2(0.f, -below), true);
     // The caller's offset wins when it changed since the view last reported it (a jump to the
-    // end); otherwise the view keeps its own, which the wheel and dragging move.
+    // end), unless the player moved the view meanwhile (the wheel, a drag): the player wins.
     ImGuiStorage* storage = ImGui::GetStateStorage();
-    const ImGuiID reportedKey = ImGui::GetID("reported");
+    const float reported = storage->GetFloat(ImGui::GetID("reported"), 0.f);
     const float wanted = scroll.y * openWindow.scale;
-    if (wanted != storage->GetFloat(reportedKey, 0.f)) {
+    if (wanted != reported && ImGui::GetScrollY() == reported) {
         ImGui::SetScrollY(std::min(wanted, ImGui::GetScrollMaxY()));
     }
     ImGui::BeginGroup();

@@ -22,9 +22,10 @@ class Gui {
 public:
     // A window identified by `id` (the title is only shown), with a title strip that drags it.
     // (x, y) is its top-left corner: read when the window appears, written back after a drag.
-    // `scale` scales the whole window, text included. Always pair with EndWindow.
+    // `titleHeight` is the height of the title strip; `scale` scales the whole window, text
+    // included. Always pair with EndWindow.
     static void BeginWindow(int id, std::string_view title, float& x, float& y, float width,
-                            float height, float scale);
+                            float height, float titleHeight, float scale);
     static void EndWindow();
 
     // Text size of what follows in the current window, in unscaled pixels.

@@ -52,7 +52,7 @@ public:
     void SetFontTexture(void* textureId);
 
     // Windows laid out in the last frame, in GUI pixels (origin top left, y down).
-    const std::vector<Rect>& WindowRects() const { return windowRects_; }
+    const std::vector<Rect>& WindowRects() const { return lastWindowRects_; }
     void RecordWindow(const Rect& rect) { windowRects_.push_back(rect); }
 
 private:
@@ -61,9 +61,9 @@ private:
 
     World& world_;
     ImGuiContext* context_;
-    ImmediateGui* previous_;  // the GUI that was current before this one
-    std::vector<Rect> windowRects_;
-    std::vector<Rect> lastWindowRects_;
+    ImmediateGui* previous_;             // the GUI that was current before this one
+    std::vector<Rect> windowRects_;      // of the frame being laid out
+    std::vector<Rect> lastWindowRects_;  // of the last frame laid out
     float wheel_ = 0.f;
     bool inFrame_ = false;
     bool framed_ = false;
