@@ -1,7 +1,7 @@
 # The two commands a new user needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test play asan bench fuzz format
+.PHONY: deps build test play asan tsan bench fuzz format
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,12 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# ThreadSanitizer over the code that other threads run: the log's hook and the console.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS)
 
 bench: build
 	@for b in build/release/bin/bench_*; do $$b; done
