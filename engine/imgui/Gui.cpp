@@ -15,6 +15,9 @@ namespace {
 // ImGui's built-in font is drawn at this size; other sizes scale it.
 constexpr float kBaseFontPixels = 13.f;
 
+// Past the end of any list: a larger offset overflows ImGui's rounding.
+constexpr float kFarthestScroll = 1e8f;
+
 // The window being laid out: its scale, and where its position is written back.
 struct OpenWindow {
     float scale = 1.f;
@@ -128,7 +131,8 @@ void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
     const float reported = storage->GetFloat(ImGui::GetID("reported"), 0.f);
     const float wanted = scroll.y * openWindow.scale;
     if (wanted != reported && ImGui::GetScrollY() == reported) {
-        ImGui::SetScrollY(std::min(wanted, ImGui::GetScrollMaxY()));
+        // Clamped to the end when it applies, next frame; ImGui rounds it through an int.
+        ImGui::SetScrollY(std::min(wanted, kFarthestScroll));
     }
     ImGui::BeginGroup();
 }

@@ -66,14 +66,14 @@ TEST_F(ConsoleThreads, DestroyedConsoleHearsNothingFromOtherThreads) {
 // The world's teardown frees its consoles while another thread logs.
 TEST(ConsoleTeardown, WorldGoneWhileAThreadLogs) {
     std::atomic<bool> stop{false};
-    std::atomic<int> logged{0};
+    std::atomic<int> logged{0};  // the worlds come and go until the logger is well under way
     std::thread logger([&] {
         while (!stop.load()) {
             engine::Debug::Log("busy");
             logged.fetch_add(1);
         }
     });
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 20 || logged.load() < 1000; ++round) {
         auto world = std::make_unique<engine::World>();
         engine::GameObject::Create("Console").AddComponent<Console>();
         world->Step(1.f / 60.f);
@@ -81,7 +81,6 @@ TEST(ConsoleTeardown, WorldGoneWhileAThreadLogs) {
     }
     stop.store(true);
     logger.join();
-    EXPECT_GT(logged.load(), 0);
 }
 
 }  // namespace
