@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/DisplayServer.h"
+#include "app/FrameCap.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
@@ -76,6 +77,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
     input.SyncScreen(world.GetInput());
     world.SetRenderCallback([&output] { output.Render(); });
     SaveFailureBanner banner;
+    FrameCap frameCap(engine::GlSurfaceOptions{}.vsync);
 
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -97,6 +99,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         ++frames;
         output.FrameDone(frames);
         output.Present();
+        frameCap.EndFrame();
         banner.Update(world);
     }
     return EndRun(world, output, frames);

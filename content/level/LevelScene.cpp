@@ -10,6 +10,7 @@
 #include "content/character/CharacterModel.h"
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
+#include "content/level/LevelDebugServices.h"
 #include "content/ui/LevelUi.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PointerColliderEvents.h"
@@ -213,6 +214,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
     GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
+    BuildLevelDebugServices(data.dataInstaller);
 }
 
 void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {
