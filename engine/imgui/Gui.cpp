@@ -23,6 +23,7 @@ struct OpenWindow {
     float scale = 1.f;
     float* x = nullptr;
     float* y = nullptr;
+    int scrollViews = 0;  // begun and not yet ended
 };
 OpenWindow openWindow;
 
@@ -64,9 +65,12 @@ void Tooltip(std::string_view tooltip) {
 }  // namespace
 
 namespace detail {
-// The GUI step ended: a window a faulty drawer left open is forgotten.
-void ForgetOpenGuiWindow() {
+// The GUI step ended: a window a faulty drawer left open is forgotten. Returns whether there
+// was one.
+bool ForgetOpenGuiWindow() {
+    const bool open = openWindow.x != nullptr;
     openWindow = {};
+    return open;
 }
 }  // namespace detail
 
@@ -101,12 +105,15 @@ void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float 
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar();
     ImGui::SetWindowFontScale(scale);
-    openWindow = {scale, &x, &y};
+    openWindow = {scale, &x, &y, 0};
 }
 
 void Gui::EndWindow() {
     RequireWindow("EndWindow");
     ImmediateGui& gui = RequireFrame("EndWindow");
+    if (openWindow.scrollViews != 0) {
+        throw std::logic_error("Gui::EndWindow is called with a scroll view still open");
+    }
     const ImVec2 position = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     gui.RecordWindow({position.x, position.y, size.x, size.y});
@@ -125,6 +132,7 @@ void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
     RequireWindow("BeginScrollView");
     const float below = std::max(reservedBelow, 0.f) * openWindow.scale;
     ImGui::BeginChild("scroll", ImVec2(0.f, -below), true);
+    ++openWindow.scrollViews;
     // The caller's offset wins when it changed since the view last reported it (a jump to the
     // end), unless the player moved the view meanwhile (the wheel, a drag): the player wins.
     ImGuiStorage* storage = ImGui::GetStateStorage();
@@ -139,6 +147,10 @@ void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
 
 ScrollViewMetrics Gui::EndScrollView(Vector2& scroll) {
     RequireWindow("EndScrollView");
+    if (openWindow.scrollViews == 0) {
+        throw std::logic_error("Gui::EndScrollView is called without a scroll view");
+    }
+    --openWindow.scrollViews;
     ImGui::EndGroup();
     const float scale = openWindow.scale;
     ScrollViewMetrics metrics;

@@ -12,7 +12,7 @@
 
 namespace engine {
 namespace detail {
-void ForgetOpenGuiWindow();  // Gui.cpp
+bool ForgetOpenGuiWindow();  // Gui.cpp
 }  // namespace detail
 namespace {
 
@@ -144,12 +144,16 @@ void ImmediateGui::Frame(int screenWidth, int screenHeight) {
     inFrame_ = true;
     try {
         OnGui().Invoke();
+        if (detail::ForgetOpenGuiWindow()) {
+            Debug::LogError("A GUI drawer left a window open; it is closed");
+            ImGui::ErrorCheckEndFrameRecover(nullptr);
+        }
     } catch (...) {
         // One faulty drawer must not end the game: what it left open is closed.
         Debug::LogCurrentException(nullptr, "immediate GUI");
+        detail::ForgetOpenGuiWindow();
         ImGui::ErrorCheckEndFrameRecover(nullptr);
     }
-    detail::ForgetOpenGuiWindow();
     inFrame_ = false;
     ImGui::Render();
     framed_ = true;

@@ -25,6 +25,7 @@ public:
     int frames = 0;
     int clicks = 0;
     bool throws = false;
+    bool leavesOpen = false;
 
 protected:
     void OnEnable() override {
@@ -44,7 +45,9 @@ private:
         if (Gui::Button("Press", "A tooltip")) {
             ++clicks;
         }
-        Gui::EndWindow();
+        if (!leavesOpen) {
+            Gui::EndWindow();
+        }
     }
 };
 
@@ -126,6 +129,16 @@ TEST_F(ImmediateGuiTest, AFaultyDrawerIsLoggedAndTheNextFrameGoesOn) {
     Step();
     EXPECT_TRUE(log.Contains(LogType::Exception, "immediate GUI: drawer broke"));
     window->throws = false;
+    Step();
+    EXPECT_EQ(gui.WindowRects().size(), 1u);
+}
+
+TEST_F(ImmediateGuiTest, AWindowLeftOpenIsClosedWithAnError) {
+    testing::LogCapture log;
+    window->leavesOpen = true;
+    Step();
+    EXPECT_TRUE(log.Contains(LogType::Error, "A GUI drawer left a window open; it is closed"));
+    window->leavesOpen = false;
     Step();
     EXPECT_EQ(gui.WindowRects().size(), 1u);
 }
