@@ -17,7 +17,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<int64_t> frames;  // stop after this many frames
     std::string prefsPath;          // empty: the default path of the user's data folder
-    std::string assetsPath;         // empty: the source tree's assets folder
+    std::string assetsPath;         // empty: looked for (AssetsPath.h)
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
@@ -25,9 +25,11 @@ struct CommandLine {
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
-    bool windowOnly = false;      // no headless run when no window opens: exit kNoWindowExitCode
-    bool autoplay = false;        // the built-in player plays
-    int levels = 1;               // levels the built-in player plays before the run ends
+    bool windowOnly = false;  // no headless run when no window opens: exit kNoWindowExitCode
+    bool autoplay = false;    // the built-in player plays
+    int levels = 1;           // levels the built-in player plays before the run ends
+    // Samples per pixel of the screen; empty: the host's default.
+    std::optional<int> msaa;
     glm::vec3 acceleration{0.f};  // what a headless run reports as the device's, in g
     bool analytics = true;        // --no-analytics: the local analytics sink records nothing
 };

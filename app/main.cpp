@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "app/AssetsPath.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/FrameOutput.h"
@@ -79,9 +80,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::filesystem::path assetsRoot = line->assetsPath.empty()
-                                                 ? LevelScene::DefaultAssetsRoot()
-                                                 : std::filesystem::path(line->assetsPath);
+    std::filesystem::path assetsRoot = line->assetsPath;
+    if (assetsRoot.empty()) {
+        const app::AssetsSearch search = app::FindAssets(app::ExecutablePath(argv[0]));
+        if (!search.found) {
+            std::cerr << "facesculpt: " << app::NoAssetsMessage(search) << "\n";
+            return 1;
+        }
+        assetsRoot = *search.found;
+    }
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
@@ -93,7 +100,9 @@ int main(int argc, char** argv) {
     try {
         RegisterLevelScene(world, assetsRoot);
     } catch (const std::exception& failure) {
-        std::cerr << "facesculpt: " << failure.what() << "\n";
+        std::cerr << "facesculpt: " << failure.what()
+                  << "\nfacesculpt: the game's data was read from " << assetsRoot.string()
+                  << "; another folder can be given with --assets DIR\n";
         return 1;
     }
     LevelManager::SetFailureHandler(

@@ -92,5 +92,25 @@ TEST_F(ConsoleScreenshot, WindowWithColouredEntriesOverTheFrame) {
     EXPECT_GT(Count(screen, 20, 40, kWidth - 20, 120, white), 10);
 }
 
+// The GUI goes through the backend's state cache: hidden, it makes no GL call at all; shown,
+// it repeats no state and leaves the scissor test, which the cache does not hold, off.
+TEST_F(ConsoleScreenshot, KeepsTheStateCacheTheTruth) {
+    Console& console = GameObject::Create("Console").AddComponent<Console>();
+    world.Step(1.f / 60.f);
+    const RenderStats hidden = Backend().State().Stats();
+    renderer_->Draw(kWidth, kHeight);
+    EXPECT_EQ(Backend().State().Stats().Since(hidden).glCalls, 0u);
+
+    console.OpenConsoleOnButtonUI();
+    world.Step(1.f / 60.f);
+    const RenderStats shown = Backend().State().Stats();
+    renderer_->Draw(kWidth, kHeight);
+    const RenderStats drawn = Backend().State().Stats().Since(shown);
+    EXPECT_GT(drawn.drawCalls, 0u);
+    EXPECT_EQ(drawn.redundantStateChanges, 0u);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 }  // namespace
 }  // namespace engine::testing

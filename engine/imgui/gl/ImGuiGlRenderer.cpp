@@ -3,10 +3,10 @@
 #include <imgui.h>
 
 #include <cstddef>
-#include <cstdint>
 
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/GlState.h"
 
 namespace engine {
 namespace {
@@ -37,78 +37,25 @@ void main() {
 }
 )";
 
-// The GL state a GUI draw changes, read before and put back after.
-struct SavedState {
-    GLint program, vertexArray, arrayBuffer, activeTexture, texture;
-    GLint viewport[4], scissorBox[4];
-    GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha, blendEqRgb, blendEqAlpha;
-    GLboolean blend, scissor, depthTest, cullFace;
-
-    SavedState() {
-        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
-        glActiveTexture(GL_TEXTURE0);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
-        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
-        glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
-        glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
-        glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
-        glGetIntegerv(GL_BLEND_EQUATION_RGB, &blendEqRgb);
-        glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &blendEqAlpha);
-        blend = glIsEnabled(GL_BLEND);
-        scissor = glIsEnabled(GL_SCISSOR_TEST);
-        depthTest = glIsEnabled(GL_DEPTH_TEST);
-        cullFace = glIsEnabled(GL_CULL_FACE);
-    }
-
-    // The element buffer belongs to the vertex array, so binding the array back restores it.
-    ~SavedState() {
-        glUseProgram(static_cast<GLuint>(program));
-        glBindVertexArray(static_cast<GLuint>(vertexArray));
-        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-        glActiveTexture(static_cast<GLenum>(activeTexture));
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
-        glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha);
-        glBlendEquationSeparate(blendEqRgb, blendEqAlpha);
-        Set(GL_BLEND, blend);
-        Set(GL_SCISSOR_TEST, scissor);
-        Set(GL_DEPTH_TEST, depthTest);
-        Set(GL_CULL_FACE, cullFace);
-    }
-
-    static void Set(GLenum capability, GLboolean enabled) {
-        if (enabled) {
-            glEnable(capability);
-        } else {
-            glDisable(capability);
-        }
-    }
-};
-
-static_assert(sizeof(ImDrawIdx) == 2, "the GUI's indices are drawn as 16-bit");
+constexpr size_t kRgbaBytes = 4;
 
 }  // namespace
 
 ImGuiGlRenderer::ImGuiGlRenderer(GlRenderBackend& backend, ImmediateGui& gui)
     : backend_(backend),
+      state_(backend.State()),
       gui_(gui),
       program_("ImmediateGui", kVertexSource, kFragmentSource, backend.Context()),
-      screenSizeLocation_(program_.Uniform("uScreenSize")),
-      textureLocation_(program_.Uniform("uTexture")),
+      screenSize_(program_, "uScreenSize"),
       vertexArray_(GlKind::VertexArray, backend.Context()),
       vertexBuffer_(GlKind::Buffer, backend.Context()),
       indexBuffer_(GlKind::Buffer, backend.Context()),
       fontTexture_(GlKind::Texture, backend.Context()) {
-    SavedState saved;
-    glBindVertexArray(vertexArray_.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Get());
+    state_.UseProgram(program_.Get());
+    GlUniform<int>(program_, "uTexture").Set(state_, 0);  // unit 0, the only one in use
+    state_.BindVertexArray(vertexArray_.Get());
+    state_.BindArrayBuffer(vertexBuffer_.Get());
+    state_.SetVertexArrayIndices(indexBuffer_.Get());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
                           reinterpret_cast<const void*>(offsetof(ImDrawVert, pos)));
@@ -118,21 +65,20 @@ ImGuiGlRenderer::ImGuiGlRenderer(GlRenderBackend& backend, ImmediateGui& gui)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
                           reinterpret_cast<const void*>(offsetof(ImDrawVert, col)));
+    state_.CountCalls(6);
 
     const unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     gui_.FontPixels(pixels, width, height);
-    glBindTexture(GL_TEXTURE_2D, fontTexture_.Get());
+    state_.BindTexture(fontTexture_.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    state_.CountCalls(4);
+    state_.SetUnpackAlignment(4);
+    state_.TexImage2D(GL_RGBA, width, height, GL_RGBA, pixels, kRgbaBytes);
     gui_.SetFontTexture(reinterpret_cast<void*>(static_cast<uintptr_t>(fontTexture_.Get())));
 }
 
@@ -146,45 +92,40 @@ void ImGuiGlRenderer::Draw(int screenWidth, int screenHeight) {
         return;
     }
     backend_.BindScreen(screenWidth, screenHeight);
-    SavedState saved;
-    program_.Use();
-    glUniform2f(screenSizeLocation_, static_cast<float>(screenWidth),
-                static_cast<float>(screenHeight));
-    glUniform1i(textureLocation_, 0);
-    glBindVertexArray(vertexArray_.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
-    glViewport(0, 0, screenWidth, screenHeight);
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
+    state_.UseProgram(program_.Get());
+    screenSize_.Set(state_,
+                    glm::vec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+    state_.BindVertexArray(vertexArray_.Get());
+    state_.BindArrayBuffer(vertexBuffer_.Get());
+    state_.SetDepthTest(false);
+    state_.SetBlend(true);
+    glEnable(GL_SCISSOR_TEST);  // not cached: the GUI is its only user
+    state_.CountCalls();
 
     for (int list = 0; list < data->CmdListsCount; ++list) {
         const ImDrawList& drawList = *data->CmdLists[list];
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(drawList.VtxBuffer.Size * sizeof(ImDrawVert)),
-                     drawList.VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(drawList.IdxBuffer.Size * sizeof(ImDrawIdx)),
-                     drawList.IdxBuffer.Data, GL_STREAM_DRAW);
+        state_.BufferData(GL_ARRAY_BUFFER,
+                          static_cast<size_t>(drawList.VtxBuffer.Size) * sizeof(ImDrawVert),
+                          drawList.VtxBuffer.Data, GL_STREAM_DRAW);
+        indices_.assign(drawList.IdxBuffer.begin(), drawList.IdxBuffer.end());
+        state_.BufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(uint32_t),
+                          indices_.data(), GL_STREAM_DRAW);
         for (const ImDrawCmd& command : drawList.CmdBuffer) {
-            if (command.UserCallback || command.ElemCount == 0) {
-                continue;  // no drawer of ours adds callbacks
-            }
             const ImVec4 clip = command.ClipRect;
-            if (clip.z <= clip.x || clip.w <= clip.y) {
-                continue;
+            if (command.UserCallback || command.ElemCount == 0 || clip.z <= clip.x ||
+                clip.w <= clip.y) {
+                continue;  // no drawer of ours adds callbacks
             }
             glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(screenHeight - clip.w),
                       static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
-            glBindTexture(GL_TEXTURE_2D,
-                          static_cast<GLuint>(reinterpret_cast<uintptr_t>(command.TextureId)));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount), GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(command.IdxOffset * sizeof(ImDrawIdx)));
+            state_.CountCalls();
+            state_.BindTexture(static_cast<GLuint>(reinterpret_cast<uintptr_t>(command.TextureId)));
+            state_.DrawElements(static_cast<GLsizei>(command.ElemCount),
+                                command.IdxOffset * sizeof(uint32_t));
         }
     }
+    glDisable(GL_SCISSOR_TEST);
+    state_.CountCalls();
 }
 
 }  // namespace engine
