@@ -70,7 +70,6 @@ const char* Usage() {
            "                       headless, unless given), at most what the GPU offers\n"
            "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
            "  --no-analytics       record nothing in the local analytics file\n";
-
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
