@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace app {
 
 // The exit code of a --window run when no window opens.
@@ -30,6 +32,8 @@ struct CommandLine {
     // Samples per pixel of the screen; empty: the host's default.
     std::optional<int> msaa;
     std::string patternsFile;  // "patterns FILE": list that material registry and exit
+    glm::vec3 acceleration{0.f};  // what a headless run reports as the device's, in g
+    bool analytics = true;        // --no-analytics: the local analytics sink records nothing
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

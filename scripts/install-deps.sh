@@ -8,6 +8,7 @@ packages=(
     libglm-dev nlohmann-json3-dev libpng-dev
     libtinygltf-dev librecast-dev
     libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev
+    libimgui-dev
     fonts-dejavu-core xvfb xauth
 )
 
