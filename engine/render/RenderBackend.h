@@ -80,6 +80,9 @@ public:
                             std::span<uint8_t> dest, size_t destRowBytes) = 0;
     // The CPU pixels of texture changed (Texture2D::Apply).
     virtual void UploadTexture(const Texture2D& texture) = 0;
+    // A render texture was made (with the scene, normally): a backend may make what it keeps
+    // for it now rather than in the first pass, which may be a play frame.
+    virtual void PrepareTarget(const RenderTexture& /*target*/) {}
 
 private:
     uint64_t id_;

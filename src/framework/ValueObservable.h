@@ -22,6 +22,9 @@ public:
     void Subscribe(Callback onChange) { observers_.Add(onChange); }       // twice is called twice
     void UnSubscribe(Callback onChange) { observers_.Remove(onChange); }  // its last occurrence
     void Reset() { observers_.Clear(); }                                  // the value stays
+    void ReserveObservers(size_t count) {
+        observers_.Reserve(count);
+    }  // subscribing allocates less
 
 private:
     engine::CallbackList<> observers_;
