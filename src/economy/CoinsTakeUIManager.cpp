@@ -42,7 +42,7 @@ void CoinsTakeUIManager::OnTakeOneCoinInWorld(engine::Vector3 worldPosition) {
 }
 
 // With the scene's build when the pool woke first, so the first frame has less to do.
-void CoinsTakeUIManager::Awake() {
+void CoinsTakeUIManager::AwakeSingletone() {
     preloaded_ = TryPreload();
 }
 

@@ -44,11 +44,11 @@ public:
     static constexpr int PreloadedCoins = 10;
 
 protected:
-    void Awake() override;
+    void AwakeSingletone() override;
     void Start() override;
 
 private:
-    // Preloads once the scene's pool is registered; true when done (or nothing to do).
+    // Preloads the coins when the scene's pool has registered; true when it did.
     bool TryPreload();
 
     // A coin spawned under the pool's object. Throws std::invalid_argument when the
