@@ -23,6 +23,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
     options.height = line.height;
     options.offscreen = true;
     options.vsync = false;
+    options.samples = line.msaa.value_or(0);
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {
         engine::Debug::LogWarning("Headless run without GL (" + error +
