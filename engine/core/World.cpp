@@ -23,6 +23,9 @@ World::World(WorldOptions options) : prefs_(options.prefsPath), resources_(optio
     random_.Seed(options.seed);
     timers_.Reserve(options.timerCapacity);
     tweens_.Reserve(options.tweenCapacity);
+    startQueue_.reserve(options.componentCapacity);
+    updateList_.reserve(options.componentCapacity);
+    lateUpdateList_.reserve(options.componentCapacity);
     prefs_.Load();
     currentWorld = this;
     detail::currentTime = &time_;

@@ -32,6 +32,8 @@ struct WorldOptions {
     // Timers and tweens alive at once before their pools grow (growing allocates in a frame).
     size_t timerCapacity = 64;
     size_t tweenCapacity = 64;
+    // Components waiting for Start, and updating or late-updating, before those lists grow.
+    size_t componentCapacity = 256;
 };
 
 class World {
