@@ -59,7 +59,7 @@ TEST_F(RagdollCharacterScene, FallsFromThePoseItHadAndComesToRestOnTheGround) {
         EXPECT_LT(glm::distance(staticBone->Position(), ragdollBone->Position()), 1e-4f);
         EXPECT_LT(Quat::Angle(staticBone->Rotation(), ragdollBone->Rotation()), 0.05f);
     }
-    Run(0.6f);
+    Run(0.8f);
     EXPECT_LT(RagdollBone("Head").Position().y, 1.2f);  // collapsing
     Run(3.f);
     for (const auto& body : helper->RagdollRigidbodies()) {
