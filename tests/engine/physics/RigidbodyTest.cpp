@@ -142,9 +142,10 @@ TEST_F(Bodies, BodiesGoWithTheirObjectsAndColliderStaysWhenOnlyTheBodyGoes) {
     Run(0.2f);
     EXPECT_FALSE(Physics::Raycast(Ray({0, 10, 0}, {0, -1, 0}), 6.f));  // gone
     // Without its Rigidbody the collider stays where it is, as a static one.
+    GameObject& loneObject = lone.GetGameObject();
     Object::Destroy(&lone);
     world.Step(Time::FixedDeltaTime());
-    const float y = lone.GetGameObject().GetTransform().Position().y;
+    const float y = loneObject.GetTransform().Position().y;
     Run(0.5f);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({4, 10, 0}, {0, -1, 0}), hit));
