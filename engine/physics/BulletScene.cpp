@@ -346,6 +346,7 @@ void BulletScene::BodySettingsChanged(Rigidbody& body) {
 
 void BulletScene::RebuildBodyShape(BodyEntry& entry) {
     btRigidBody& body = *entry.body;
+    const btTransform objectPose = entry.ObjectPose();
     if (body.isInWorld()) {
         dynamics_->removeRigidBody(&body);
     }
@@ -354,10 +355,22 @@ void BulletScene::RebuildBodyShape(BodyEntry& entry) {
     }
     entry.parts.clear();
     for (Collider* collider : entry.colliders) {
-        ShapePart part = MakeShapePart(*collider, entry.scale);
-        entry.compound->addChildShape(part.local, part.shape.get());
-        entry.parts.push_back(std::move(part));
+        entry.parts.push_back(MakeShapePart(*collider, entry.scale));
     }
+    if (entry.parts.size() == 1) {
+        entry.offset = entry.parts.front().local;
+        body.setCollisionShape(entry.parts.front().shape.get());
+    } else {
+        entry.offset.setIdentity();
+        for (const ShapePart& part : entry.parts) {
+            entry.compound->addChildShape(part.local, part.shape.get());
+        }
+        body.setCollisionShape(entry.compound.get());
+    }
+    const btTransform pose = entry.BodyPose(objectPose);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    entry.previous = pose;
     ApplySettings(entry);
     dynamics_->addRigidBody(&body);
 }
@@ -369,8 +382,8 @@ void BulletScene::ApplySettings(BodyEntry& entry) {
     const float mass = kinematic ? 0.f : settings.mass_;
     btVector3 inertia(0.f, 0.f, 0.f);
     if (!kinematic) {
-        if (entry.compound->getNumChildShapes() > 0) {
-            entry.compound->calculateLocalInertia(mass, inertia);
+        if (!entry.parts.empty()) {
+            body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         } else {
             inertia = btVector3(1.f, 1.f, 1.f) * (mass * 0.1f);  // a shapeless body still turns
         }
@@ -474,17 +487,20 @@ void BulletScene::BuildJoint(JointEntry& entry) {
             &joint);
         return;
     }
+    // Frames in the objects' spaces, kept; handed to Bullet in the bodies' frames.
     const JointFrame frame = JointFrameOf(joint, a->scale);
-    const btTransform frameA(ToBt(frame.rotation), ToBt(frame.position));
+    const btTransform anchorA(ToBt(frame.rotation), ToBt(frame.position));
     btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
     if (!joint.hasRestPose_) {
-        const btTransform world = a->body->getWorldTransform() * frameA;
-        const btTransform rest = b ? bodyB.getWorldTransform().inverse() * world : world;
+        const btTransform world = a->ObjectPose() * anchorA;
+        const btTransform rest = b ? b->ObjectPose().inverse() * world : world;
         joint.restPosition_ = FromBt(rest.getOrigin());
         joint.restRotation_ = FromBt(rest.getRotation());
         joint.hasRestPose_ = true;
     }
-    const btTransform frameB(ToBt(joint.restRotation_), ToBt(joint.restPosition_));
+    const btTransform anchorB(ToBt(joint.restRotation_), ToBt(joint.restPosition_));
+    const btTransform frameA = a->offset.inverse() * anchorA;
+    const btTransform frameB = b ? b->offset.inverse() * anchorB : anchorB;
     entry.constraint = MakeConstraint(joint, *a->body, bodyB, frameA, frameB);
     dynamics_->addConstraint(entry.constraint.get(), true);  // linked bodies do not collide
 }
@@ -530,7 +546,7 @@ void BulletScene::SyncFromTransforms() {
         btRigidBody& body = *entry->body;
         if (entry->owner->kinematic_) {
             if (!entry->hasKinematicTarget) {
-                body.setWorldTransform(WorldPose(transform));
+                body.setWorldTransform(entry->BodyPose(WorldPose(transform)));
             }
             dynamics_->updateSingleAabb(&body);
             continue;
@@ -539,7 +555,7 @@ void BulletScene::SyncFromTransforms() {
         const Quaternion rotation = transform.Rotation();
         if (!SamePose(position, rotation, entry->writtenPosition, entry->writtenRotation)) {
             // Placed by code: the body goes there, keeping its velocity.
-            const btTransform pose = WorldPose(transform);
+            const btTransform pose = entry->BodyPose(WorldPose(transform));
             body.setWorldTransform(pose);
             body.setInterpolationWorldTransform(pose);
             entry->previous = pose;
@@ -592,7 +608,7 @@ void BulletScene::WriteToTransforms() {
         }
         entry->hasKinematicTarget = false;
         Transform& transform = entry->owner->GetTransform();
-        const btTransform& pose = body.getWorldTransform();
+        const btTransform pose = entry->ObjectPose();
         transform.SetPosition(FromBt(pose.getOrigin()));
         transform.SetRotation(FromBt(pose.getRotation()));
         entry->writtenPosition = transform.Position();
@@ -611,13 +627,13 @@ void BulletScene::EndFixedSteps(float interpolation) {
             continue;
         }
         const btTransform& current = entry->body->getWorldTransform();
-        const btVector3 position =
-            entry->previous.getOrigin().lerp(current.getOrigin(), interpolation);
-        const btQuaternion rotation =
-            entry->previous.getRotation().slerp(current.getRotation(), interpolation);
+        const btTransform between(
+            entry->previous.getRotation().slerp(current.getRotation(), interpolation),
+            entry->previous.getOrigin().lerp(current.getOrigin(), interpolation));
+        const btTransform pose = between * entry->offset.inverse();
         Transform& transform = entry->owner->GetTransform();
-        transform.SetPosition(FromBt(position));
-        transform.SetRotation(FromBt(rotation));
+        transform.SetPosition(FromBt(pose.getOrigin()));
+        transform.SetRotation(FromBt(pose.getRotation()));
         entry->writtenPosition = transform.Position();
         entry->writtenRotation = transform.Rotation();
     }

@@ -45,19 +45,27 @@ struct StaticEntry {
     Quaternion rotation{1.f, 0.f, 0.f, 0.f};
 };
 
+// A body of one collider takes that collider's shape, its centre of mass at the shape's
+// centre (offset in the object); a body of several takes a compound shape about the object's
+// origin (Bullet's compound collisions allocate in every step).
 struct BodyEntry {
     Rigidbody* owner = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
+    btTransform offset = btTransform::getIdentity();  // the body's frame in its object's
     std::vector<ShapePart> parts;
     std::vector<Collider*> colliders;
     Vector3 scale{1.f};
-    int depth = 0;         // ancestors of its object: parents write their pose before children
-    btTransform previous = btTransform::getIdentity();  // the pose before the last step, for interpolation
+    int depth = 0;  // ancestors of its object: parents write their pose before children
+    btTransform previous = btTransform::getIdentity();  // the body's pose before the last step
     // What its transform was last given (or read): a different pose was set by code.
     Vector3 writtenPosition{0.f};
     Quaternion writtenRotation{1.f, 0.f, 0.f, 0.f};
     bool hasKinematicTarget = false;
+
+    // The object's pose, from the body's; and the body's from the object's.
+    btTransform ObjectPose() const { return body->getWorldTransform() * offset.inverse(); }
+    btTransform BodyPose(const btTransform& objectPose) const { return objectPose * offset; }
 };
 
 struct JointFrame {

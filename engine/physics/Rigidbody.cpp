@@ -88,14 +88,12 @@ void Rigidbody::SetAngularVelocity(Vector3 velocity) {
 
 Vector3 Rigidbody::Position() const {
     const detail::BodyEntry* entry = EntryOf(*this);
-    return entry ? detail::FromBt(entry->body->getWorldTransform().getOrigin())
-                 : GetTransform().Position();
+    return entry ? detail::FromBt(entry->ObjectPose().getOrigin()) : GetTransform().Position();
 }
 
 Quaternion Rigidbody::Rotation() const {
     const detail::BodyEntry* entry = EntryOf(*this);
-    return entry ? detail::FromBt(entry->body->getWorldTransform().getRotation())
-                 : GetTransform().Rotation();
+    return entry ? detail::FromBt(entry->ObjectPose().getRotation()) : GetTransform().Rotation();
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
@@ -104,9 +102,9 @@ void Rigidbody::MovePosition(Vector3 position) {
         GetTransform().SetPosition(position);  // a dynamic body is placed at the next sync
         return;
     }
-    btTransform pose = entry->body->getWorldTransform();
+    btTransform pose = entry->ObjectPose();
     pose.setOrigin(detail::ToBt(position));
-    entry->body->setWorldTransform(pose);
+    entry->body->setWorldTransform(entry->BodyPose(pose));
     entry->hasKinematicTarget = true;
 }
 
@@ -116,9 +114,9 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
         GetTransform().SetRotation(rotation);
         return;
     }
-    btTransform pose = entry->body->getWorldTransform();
+    btTransform pose = entry->ObjectPose();
     pose.setRotation(detail::ToBt(rotation));
-    entry->body->setWorldTransform(pose);
+    entry->body->setWorldTransform(entry->BodyPose(pose));
     entry->hasKinematicTarget = true;
 }
 
