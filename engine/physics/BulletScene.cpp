@@ -159,6 +159,12 @@ BulletScene::BulletScene()
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.f, -9.81f, 0.f));
+    // Room for a scene's worth, so switching colliders and bodies on and off allocates no
+    // handle room in play.
+    statics_.Reserve(64);
+    bodies_.Reserve(64);
+    joints_.Reserve(64);
+    writeOrder_.reserve(64);
 }
 
 BulletScene::~BulletScene() {
@@ -587,11 +593,21 @@ void BulletScene::SortWriteOrder() {
                      [](const BodyEntry* a, const BodyEntry* b) { return a->depth < b->depth; });
 }
 
-void BulletScene::Simulate(float seconds) {
-    SyncFromTransforms();
+void BulletScene::CompactOrders() {
+    // The order lists keep removed handles until here: bounded by what one frame removes.
+    statics_.Compact();
+    joints_.Compact();
     if (writeOrderDirty_) {
-        SortWriteOrder();
+        SortWriteOrder();  // compacts the bodies
     }
+}
+
+void BulletScene::Simulate(float seconds) {
+    CompactOrders();
+    if (writeOrder_.empty()) {
+        return;  // static colliders only: nothing moves; ray casts sync them themselves
+    }
+    SyncFromTransforms();
     for (BodyEntry* entry : writeOrder_) {
         entry->previous = entry->body->getWorldTransform();
     }
@@ -642,6 +658,7 @@ void BulletScene::EndFixedSteps(float interpolation) {
 // ---- queries ------------------------------------------------------------------------------
 
 bool BulletScene::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {
+    CompactOrders();
     SyncFromTransforms();
     // A little past the end: the broadphase misses boxes the ray only touches at its end.
     const float reach = std::min(maxDistance, kFarthestRay) + 0.01f;

@@ -129,6 +129,7 @@ private:
     void RemoveConstraint(JointEntry& entry);
     void BuildJoint(JointEntry& entry);
     void SortWriteOrder();
+    void CompactOrders();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
