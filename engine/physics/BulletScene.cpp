@@ -258,8 +258,10 @@ void BulletScene::ColliderReshaped(Collider& collider) {
         RebuildBodyShape(*entry);
         return;
     }
-    RemoveStatic(collider);
-    AddStatic(collider);
+    if (collider.staticHandle_) {  // not one left out of its object's body
+        RemoveStatic(collider);
+        AddStatic(collider);
+    }
 }
 
 // ---- bodies -------------------------------------------------------------------------------
@@ -331,14 +333,17 @@ void BulletScene::BodyDisabled(Rigidbody& body) {
     if (entry->body->isInWorld()) {
         dynamics_->removeRigidBody(entry->body.get());
     }
-    const std::vector<Collider*> colliders = std::move(entry->colliders);
     bodies_.Remove(body.handle_);
     body.handle_ = {};
     writeOrderDirty_ = true;
-    // Colliders that stay (only the body went) become static ones.
-    for (Collider* collider : colliders) {
+    // Colliders that stay (only the body went) become static ones, those it left out too.
+    for (Component* component : body.GetGameObject().Components()) {
+        auto* collider = dynamic_cast<Collider*>(component);
+        if (!collider) {
+            continue;
+        }
         collider->bodyHandle_ = {};
-        if (collider->registered_ && collider->IsActiveAndEnabled()) {
+        if (collider->registered_ && collider->IsActiveAndEnabled() && !collider->staticHandle_) {
             AddStatic(*collider);
         }
     }
