@@ -487,6 +487,9 @@ void BulletScene::BuildJoint(JointEntry& entry) {
     Rigidbody* own = joint.GetGameObject().GetComponent<Rigidbody>();
     BodyEntry* a = own ? Body(*own) : nullptr;
     Rigidbody* connected = joint.ConnectedBody();
+    if (!connected && joint.connectedBody_.Id()) {
+        return;  // its connected body is gone: the joint holds nothing, not the world
+    }
     BodyEntry* b = connected ? Body(*connected) : nullptr;
     if (!a || (connected && !b)) {
         jointsPending_ = true;  // made once both bodies are simulated

@@ -13,6 +13,14 @@ detail::BodyEntry* EntryOf(const Rigidbody& body) {
     return World::HasCurrent() ? detail::BulletScene::Of(body).Body(body) : nullptr;
 }
 
+// The body goes there in the next step (a kinematic one sweeping what is in its way); its
+// transform follows after that step.
+void MoveBodyTo(detail::BodyEntry& entry, const btTransform& objectPose) {
+    entry.body->setWorldTransform(entry.BodyPose(objectPose));
+    entry.body->activate(true);
+    entry.hasKinematicTarget = entry.owner->IsKinematic();
+}
+
 float Finite(float value, float otherwise) {
     return value == value ? value : otherwise;
 }
@@ -98,26 +106,24 @@ Quaternion Rigidbody::Rotation() const {
 
 void Rigidbody::MovePosition(Vector3 position) {
     detail::BodyEntry* entry = EntryOf(*this);
-    if (!entry || !kinematic_) {
-        GetTransform().SetPosition(position);  // a dynamic body is placed at the next sync
+    if (!entry) {
+        GetTransform().SetPosition(position);
         return;
     }
     btTransform pose = entry->ObjectPose();
     pose.setOrigin(detail::ToBt(position));
-    entry->body->setWorldTransform(entry->BodyPose(pose));
-    entry->hasKinematicTarget = true;
+    MoveBodyTo(*entry, pose);
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
     detail::BodyEntry* entry = EntryOf(*this);
-    if (!entry || !kinematic_) {
+    if (!entry) {
         GetTransform().SetRotation(rotation);
         return;
     }
     btTransform pose = entry->ObjectPose();
     pose.setRotation(detail::ToBt(rotation));
-    entry->body->setWorldTransform(entry->BodyPose(pose));
-    entry->hasKinematicTarget = true;
+    MoveBodyTo(*entry, pose);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

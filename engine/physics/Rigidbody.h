@@ -69,8 +69,8 @@ public:
     // The body's pose in the simulation (the transform's pose while it is not simulated).
     Vector3 Position() const;
     Quaternion Rotation() const;
-    // A kinematic body moves there in the next fixed step, pushing what is in its way; a
-    // dynamic one is placed there.
+    // The body moves there in the next fixed step (a kinematic one pushing what is in its
+    // way), and its transform follows after that step.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);

@@ -71,8 +71,13 @@ TEST_F(Joints, AJointWaitsForItsConnectedBodyAndGoesBeforeIt) {
     Run(1.f);
     EXPECT_NEAR(hanging.GetTransform().Position().y, 2.f, 0.01f);  // held by the joint
     Object::Destroy(&anchor.GetGameObject());                      // its constraint goes with it
-    Run(0.5f);
-    EXPECT_LT(hanging.GetTransform().Position().y, 1.f);
+    world.Step(Time::FixedDeltaTime());                            // released
+    const float fallSpeed = hanging.GetComponent<Rigidbody>()->Velocity().y;
+    for (int step = 0; step < 15; ++step) {
+        world.Step(Time::FixedDeltaTime());
+    }
+    // Free fall: the joint does not hold it to the world in the anchor's place.
+    EXPECT_NEAR(hanging.GetComponent<Rigidbody>()->Velocity().y, fallSpeed - 9.81f * 0.3f, 0.01f);
 }
 
 }  // namespace
