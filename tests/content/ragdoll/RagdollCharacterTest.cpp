@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "src/ragdoll/RagdollHelper.h"
 
@@ -87,6 +88,43 @@ TEST_F(RagdollCharacterScene, FallsFromThePoseItHadAndComesToRestOnTheGround) {
     EXPECT_NEAR(model.Position().y, 0.f, 1e-5f);
     EXPECT_NEAR(model.Position().z, hips.z, 1e-4f);
     EXPECT_EQ(model.Rotation(), rotation);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene of ground and a falling ragdoll, loaded again while it falls: the old bodies and
+// joints leave the physics world with their objects, the new scene simulates on its own.
+TEST(RagdollCharacterReload, ASceneLoadTakesTheBodiesAndJointsWithIt) {
+    World world;
+    world.RegisterScene(0, "Ragdoll", [] {
+        GameObject& ground = GameObject::Create("Ground");
+        ground.GetTransform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+        RagdollCharacter::Make().Instantiate();
+    });
+    world.LoadScene(0);
+    world.Step(Time::FixedDeltaTime());
+    for (int load = 0; load < 3; ++load) {
+        world.Step(Time::FixedDeltaTime());  // Starts: static
+        FindObjectOfType<RagdollSwitch>()->Toggle();
+        for (int step = 0; step < 100; ++step) {  // down on the ground
+            world.Step(Time::FixedDeltaTime());
+        }
+        world.LoadScene(0);
+        world.Step(Time::FixedDeltaTime());
+    }
+    world.Step(Time::FixedDeltaTime());  // the new character's Starts: static again
+    EXPECT_EQ(FindObjectsOfType<Rigidbody>().size(), 0u);
+    // Nothing of the fallen ragdolls is left for rays to meet: only the ground.
+    for (float x = -2.f; x <= 2.f; x += 0.25f) {
+        for (float z = -2.f; z <= 2.f; z += 0.25f) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(Ray({x, 5, z}, {0, -1, 0}), hit));
+            EXPECT_EQ(hit.collider->GetGameObject().Name(), "Ground");
+        }
+    }
 }
 
 }  // namespace
