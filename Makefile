@@ -1,7 +1,22 @@
-# The two commands a new user needs: `make play` and `make test`.
+# The two commands a new user needs: `make play` and `make test`. `make help` lists the rest.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: deps build test play asan bench fuzz format
+.DEFAULT_GOAL := build
+.PHONY: help deps build game test play install asan bench fuzz format
+
+help:
+	@echo "make play     build the game alone and play it (a window, or headless without a display)"
+	@echo "make test     build everything and run every test"
+	@echo "make game     build the game's executable alone"
+	@echo "make          the same as make build: release build with tests and benchmarks"
+	@echo "make install  the game into PREFIX/bin and its data into PREFIX/share/facesculpt"
+	@echo "              (PREFIX=$(PREFIX))"
+	@echo "make asan     every test under AddressSanitizer + UndefinedBehaviorSanitizer"
+	@echo "make bench    run every benchmark"
+	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS (clang)"
+	@echo "make format   clang-format every source file"
+	@echo "JOBS=N        parallel build jobs (default: all cores)"
 
 deps:
 	@scripts/install-deps.sh
@@ -13,9 +28,16 @@ build: deps
 test: build
 	@ctest --preset release -j $(JOBS)
 
+# Only the game's executable, its build output kept in build/game-build.log unless it fails.
+game: deps
+	@cmake --preset release >/dev/null
+	@echo "game: building facesculpt alone (log: build/game-build.log)"
+	@cmake --build --preset release -j $(JOBS) --target facesculpt >build/game-build.log 2>&1 \
+		|| { tail -n 40 build/game-build.log; echo "game: the build failed"; exit 1; }
+
 # A window when there is a display; otherwise (none, or one that does not answer) a headless
 # run that leaves a screenshot.
-play: build
+play: game
 	@status=3; \
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		build/release/bin/facesculpt --window; status=$$?; \
@@ -26,6 +48,10 @@ play: build
 	echo "play: the built-in player plays one level headless"; \
 	build/release/bin/facesculpt --headless --autoplay --levels 1 --prefs build/play.prefs \
 		--screenshot build/play.png && echo "play: the last frame is in build/play.png"
+
+install: game
+	@cmake --install build/release --prefix $(PREFIX) >/dev/null
+	@echo "install: $(PREFIX)/bin/facesculpt, data in $(PREFIX)/share/facesculpt/assets"
 
 # The asan test preset keeps Mesa's software renderer on one thread (LP_NUM_THREADS=0): with
 # its worker threads alive at exit, LeakSanitizer's final check can crash on a 2-core machine.
@@ -42,7 +68,7 @@ FUZZ_SECONDS ?= 60
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_prefs_file fuzz_language_file \
-		fuzz_gltf_character fuzz_config_asset
+		fuzz_gltf_character fuzz_config_asset fuzz_material_assets
 	@for f in build/fuzz/bin/fuzz_*; do echo "$$f"; $$f -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 
 format:

@@ -6,6 +6,8 @@ namespace app {
 namespace {
 
 constexpr int kMaxScreenSide = 16384;
+constexpr int kMaxSamples = 16;
+constexpr float kMaxDpi = 10000.f;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -27,9 +29,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
+    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
-           "                  [--seed S] [--assets DIR] [--autoplay [--levels N]]\n"
+           "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
+           "       facesculpt patterns FILE [--assets DIR]\n"
+           "  patterns FILE        list the patterns and properties of the material registry\n"
+           "                       FILE (its materials named from DIR's material library)\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
@@ -38,15 +43,21 @@ const char* Usage() {
            "  --size WxH           window or screen size in pixels (default: headless\n"
            "                       720x1280; a window the largest 9:16 that fits 90 % of\n"
            "                       the display's height, at most 720x1280)\n"
+           "  --dpi D              dots per inch of the headless screen, 0..10000 (default 0:\n"
+           "                       none reported; a window reports its display's)\n"
            "  --screenshot FILE    write the last frame of the run to FILE as a PNG\n"
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
            "  --seed S             seed of the random source (default 1)\n"
-           "  --assets DIR         read the game's data from DIR (default: the source tree's)\n"
+           "  --assets DIR         read the game's data from DIR (default: the first of\n"
+           "                       <bin>/assets, <bin>/../share/facesculpt/assets, the\n"
+           "                       install prefix's and the source tree's assets folder)\n"
            "  --autoplay           the built-in player plays, printing one\n"
            "                       JSON line per finished level (no frame limit unless\n"
            "                       --frames gives one)\n"
-           "  --levels N           levels the built-in player plays (default 1)\n";
+           "  --levels N           levels the built-in player plays (default 1)\n"
+           "  --msaa N             N samples per pixel (0 or 1: none; 4 in a window, none\n"
+           "                       headless, unless given), at most what the GPU offers\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -62,7 +73,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        if (arg == "--headless") {
+        if (i == 0 && arg == "patterns") {
+            const std::string* v = value("patterns");
+            if (!v) {
+                error = "patterns needs a registry file";
+                return std::nullopt;
+            }
+            line.patternsFile = *v;
+        } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--window") {
             line.windowOnly = true;
@@ -96,6 +114,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.sizeGiven = true;
+        } else if (arg == "--dpi") {
+            const std::string* v = value("--dpi");
+            if (!v || !ParseNumber(std::string_view(*v), line.dpi) || !(line.dpi >= 0.f) ||
+                line.dpi > kMaxDpi) {
+                if (v)
+                    error = "--dpi needs a number 0.." + std::to_string(static_cast<int>(kMaxDpi)) +
+                            ", got '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v || v->empty()) {
@@ -104,6 +131,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.screenshotPath = *v;
+        } else if (arg == "--msaa") {
+            const std::string* v = value("--msaa");
+            int samples = 0;
+            if (!v || !ParseNumber(std::string_view(*v), samples) || samples < 0 ||
+                samples > kMaxSamples) {
+                if (v)
+                    error = "--msaa needs a whole number 0.." + std::to_string(kMaxSamples) +
+                            ", got '" + *v + "'";
+                return std::nullopt;
+            }
+            line.msaa = samples;
         } else if (arg == "--screenshot-frame") {
             const std::string* v = value("--screenshot-frame");
             int64_t frame = 0;

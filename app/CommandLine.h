@@ -15,17 +15,21 @@ struct CommandLine {
     bool headless = false;
     std::optional<int64_t> frames;  // stop after this many frames
     std::string prefsPath;          // empty: the default path of the user's data folder
-    std::string assetsPath;         // empty: the source tree's assets folder
+    std::string assetsPath;         // empty: looked for (AssetsPath.h)
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
-    bool sizeGiven = false;                  // by --size; else a window fits itself to the display
+    bool sizeGiven = false;  // by --size; else a window fits itself to the display
+    float dpi = 0.f;  // of the headless screen; 0: none reported, readers fall back to their own
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
     bool windowOnly = false;  // no headless run when no window opens: exit kNoWindowExitCode
     bool autoplay = false;    // the built-in player plays
     int levels = 1;           // levels the built-in player plays before the run ends
+    // Samples per pixel of the screen; empty: the host's default.
+    std::optional<int> msaa;
+    std::string patternsFile;  // "patterns FILE": list that material registry and exit
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -54,7 +54,7 @@ FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
         return;
     }
     try {
-        gl_ = &engine::Graphics::InstallBackend<engine::GlRenderBackend>();
+        gl_ = &engine::Graphics::InstallBackend<engine::GlRenderBackend>(surface_->Samples());
         ui_ = std::make_unique<engine::UiRenderer>(*gl_, resourcesRoot);
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("The GL backend does not start (") + error.what() +

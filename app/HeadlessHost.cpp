@@ -23,6 +23,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
     options.height = line.height;
     options.offscreen = true;
     options.vsync = false;
+    options.samples = line.msaa.value_or(0);
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {
         engine::Debug::LogWarning("Headless run without GL (" + error +
@@ -30,7 +31,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
     }
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
-    world.GetInput().SetScreen(line.width, line.height, 0.f);
+    world.GetInput().SetScreen(line.width, line.height, line.dpi);
     world.SetRenderCallback([&output] { output.Render(); });
 
     const int64_t frames =

@@ -29,6 +29,7 @@ std::unique_ptr<engine::SdlGlSurface> OpenWindow(const CommandLine& line, std::s
     engine::GlSurfaceOptions options;
     options.width = line.width;
     options.height = line.height;
+    options.samples = line.msaa.value_or(4);
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {
         error = "cannot open a window on " + NamedDisplay() + ": " + error;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "app/AssetsPath.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/FrameOutput.h"
@@ -15,6 +16,7 @@
 #include "app/QuitSignals.h"
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
+#include "content/materials/PatternsListing.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -69,6 +71,18 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    std::filesystem::path assetsRoot = line->assetsPath;
+    if (assetsRoot.empty()) {
+        const app::AssetsSearch search = app::FindAssets(app::ExecutablePath(argv[0]));
+        if (!search.found) {
+            std::cerr << "facesculpt: " << app::NoAssetsMessage(search) << "\n";
+            return 1;
+        }
+        assetsRoot = *search.found;
+    }
+    if (!line->patternsFile.empty()) {
+        return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
+    }
     engine::Debug::AddHandler(PrintLogToStderr);
     app::InstallQuitSignals();
     if (!line->screenshotPath.empty() &&
@@ -77,9 +91,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::filesystem::path assetsRoot = line->assetsPath.empty()
-                                                 ? LevelScene::DefaultAssetsRoot()
-                                                 : std::filesystem::path(line->assetsPath);
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
@@ -88,7 +99,9 @@ int main(int argc, char** argv) {
     try {
         RegisterLevelScene(world, assetsRoot);
     } catch (const std::exception& failure) {
-        std::cerr << "facesculpt: " << failure.what() << "\n";
+        std::cerr << "facesculpt: " << failure.what()
+                  << "\nfacesculpt: the game's data was read from " << assetsRoot.string()
+                  << "; another folder can be given with --assets DIR\n";
         return 1;
     }
     LevelManager::SetFailureHandler(

@@ -18,4 +18,7 @@ struct CharacterLayout {
     // to ZoneParts[n].
     static constexpr std::array<int, 5> ZoneParts = {0, 1, 3, 5, 7};
     static constexpr int FaceLineCount = 5;
+    // Parts 1, 3 and 5 head the pairs (1 and 2, 3 and 4, 5 and 6); a pair's face line frames
+    // its first feature, and its twin, mirrored across the face's centre (x = 0), gets the same.
+    static constexpr bool HeadsPair(int part) { return part == 1 || part == 3 || part == 5; }
 };

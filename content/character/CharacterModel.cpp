@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "content/character/CharacterModelReader.h"
+#include "content/character/EmbeddedBuffers.h"
 #include "content/character/GltfFile.h"
 #include "content/character/TinyGltf.h"
 #include "src/game/JsonAsset.h"
@@ -19,14 +20,31 @@ bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, i
     return true;
 }
 
-// File access for a file given as bytes: it has no folder to read buffers from.
-bool NoFile(const std::string&, void*) {
-    return false;
+// Files as tinygltf sees them: the buffers taken out of the text, then the files of the
+// character's folder (none for a file given as bytes: it has no folder to read buffers from).
+struct Files {
+    const EmbeddedBuffers& embedded;
+    bool folder;
+};
+
+bool FileExists(const std::string& path, void* files) {
+    const auto& f = *static_cast<const Files*>(files);
+    return f.embedded.Find(path) || (f.folder && tinygltf::FileExists(path, nullptr));
 }
-std::string SamePath(const std::string& path, void*) {
-    return path;
+std::string ExpandFilePath(const std::string& path, void* files) {
+    const auto& f = *static_cast<const Files*>(files);
+    return f.folder && !f.embedded.Find(path) ? tinygltf::ExpandFilePath(path, nullptr) : path;
 }
-bool RefuseRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+bool ReadFile(std::vector<unsigned char>* out, std::string* err, const std::string& path,
+              void* files) {
+    const auto& f = *static_cast<const Files*>(files);
+    if (const std::vector<unsigned char>* bytes = f.embedded.Find(path)) {
+        *out = *bytes;
+        return true;
+    }
+    if (f.folder) {
+        return tinygltf::ReadWholeFile(out, err, path, nullptr);
+    }
     *err += "'" + path + "' is not read: the buffers must be embedded\n";
     return false;
 }
@@ -50,22 +68,23 @@ CharacterModel Parse(std::string_view bytes, const std::string& name,
     if (bytes.size() > UINT_MAX) {
         throw AssetError(name + ": too large to be a character");
     }
+    const bool binary = bytes.substr(0, 4) == "glTF";
+    const EmbeddedBuffers embedded = binary ? EmbeddedBuffers() : TakeEmbeddedBuffers(bytes);
+    Files files{embedded, folder.has_value()};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(IgnoreImage, nullptr);
-    if (!folder) {
-        loader.SetFsCallbacks({NoFile, SamePath, RefuseRead, RefuseWrite, nullptr});
-    }
+    loader.SetFsCallbacks({FileExists, ExpandFilePath, ReadFile, RefuseWrite, &files});
+    const std::string_view text = embedded.json.empty() ? bytes : std::string_view(embedded.json);
     tinygltf::Model model;
     std::string error;
     std::string warning;
     const std::string baseDir = folder ? folder->string() : "";
-    const auto size = static_cast<unsigned int>(bytes.size());
-    bool binary = bytes.substr(0, 4) == "glTF";
     bool parsed =
         binary ? loader.LoadBinaryFromMemory(&model, &error, &warning,
                                              reinterpret_cast<const unsigned char*>(bytes.data()),
-                                             size, baseDir)
-               : loader.LoadASCIIFromString(&model, &error, &warning, bytes.data(), size, baseDir);
+                                             static_cast<unsigned int>(bytes.size()), baseDir)
+               : loader.LoadASCIIFromString(&model, &error, &warning, text.data(),
+                                            static_cast<unsigned int>(text.size()), baseDir);
     if (!parsed) {
         throw AssetError(name + ": not a readable glTF file: " + Reason(error));
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/character/CharacterLayout.h"
 #include "content/character/CharacterModel.h"
 #include "content/character_template/BlendShapeMirror.h"
 #include "content/character_template/CharacterRig.h"
@@ -110,6 +111,13 @@ Ref<GameObject> BuildFaceLine(const NamedPlacement& placement, Transform& face) 
     GameObject& line = Place(placement, &face);
     line.GetTransform().SetLocalScale({placement.scale.x, placement.scale.y, 1.f});
     AddSprite(line, CharacterSprites::FaceLineFrame());
+    if (CharacterLayout::HeadsPair(CharacterLayout::ZoneParts.at(placement.index))) {
+        // The twin's frame, at the mirrored x, in the line's scaled space.
+        GameObject& twin = GameObject::Create("Twin", &line.GetTransform());
+        twin.GetTransform().SetLocalPosition(
+            {-2.f * placement.position.x / placement.scale.x, 0.f, 0.f});
+        AddSprite(twin, CharacterSprites::FaceLineFrame());
+    }
     // The first part is selected without a tap: its line shows from the start.
     line.SetActive(placement.index == 0);
     return &line;

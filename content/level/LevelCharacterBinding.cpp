@@ -2,6 +2,7 @@
 
 #include "content/character_template/CharacterRig.h"
 #include "content/character_template/CharacterTemplate.h"
+#include "content/level/LevelPatterns.h"
 #include "content/ui/LevelUi.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -20,6 +21,7 @@ void LevelCharacterBinding::Awake() {
         engine::Debug::LogError("LevelCharacterBinding: the level has no character to bind", this);
         return;
     }
+    LevelPatterns::Dress(*character);
     const CharacterRigParts& parts = rig->Parts();
     humanMoving_->SetFaceLines(parts.faceLines);
     engine::Graphics::SetNamedTexture(CharacterTemplate::ReferenceTextureName,

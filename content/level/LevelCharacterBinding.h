@@ -1,6 +1,7 @@
 #pragma once
 // Hands the character the level manager built to the parts of the scene that were built
-// before it: the staging gets its face lines, the play screen its reference face. It wakes
+// before it: the staging gets its face lines, the play screen its reference face, and its
+// clothing a material setter for the level's pattern (LevelPatterns::Dress). It wakes
 // after the level manager (it sits on a later object), so the character exists by then.
 
 #include "engine/core/Component.h"

@@ -14,10 +14,12 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PointerColliderEvents.h"
 #include "engine/render/Render.h"
+#include "engine/render/RenderWarmup.h"
 #include "src/economy/CoinsManager.h"
 #include "src/economy/PurchasesManager.h"
 #include "src/effects/GradientSky.h"
 #include "src/effects/LightController.h"
+#include "src/framework/PrefsKeys.h"
 #include "src/game/ConfigLoader.h"
 #include "src/game/GameManager.h"
 #include "src/game/JsonAsset.h"
@@ -33,18 +35,25 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// The stage. The character sits facing the camera (it looks along -z), then lies on its back
-// with the head towards +z, the face up under the camera, where the staging's flight in
-// aims (the head point's end).
-constexpr Vector3 kSitPosition{0.f, 0.f, 0.f};
-constexpr Vector3 kHeadPosition{0.f, 1.42f, 0.f};  // of the seated character
-constexpr Vector3 kPreLayPosition{0.4f, 0.3f, -2.2f};
+// The stage. The character stands facing the camera (it looks along -z), steps back and
+// lies on its back where it stood, the head towards +z and the face up under the camera,
+// where the staging's flight in aims (the head point's end, (0.4, 0.52, -1.2625)). Every
+// anchor shares x = 0.4, so the whole flight is a tilt and a dolly in one vertical plane and
+// the head never drifts sideways out of a narrow screen. The camera starts far and high
+// enough that the standing head stays in view while the look-at already turns down towards
+// the bed, and it ends a little short of the head point so that the look-at and the final
+// turn agree (no half turn at the end).
+constexpr Vector3 kSitPosition{0.4f, 0.f, -2.68f};
+constexpr Vector3 kPreLayPosition{0.4f, 0.149f, -1.8f};
 constexpr Vector3 kLayPosition{0.4f, 0.35f, -2.68f};
 constexpr Vector3 kLayRotation{90.f, 0.f, 0.f};
-constexpr Vector3 kStartCameraPosition{0.f, 1.3f, -1.6f};
-constexpr Vector3 kStartCameraRotation{4.f, 0.f, 0.f};
-constexpr Vector3 kLayCameraPosition{0.4f, 1.25f, -1.26f};
+constexpr Vector3 kStartCameraPosition{0.4f, 2.1f, -4.7f};
+constexpr Vector3 kStartCameraRotation{18.f, 0.f, 0.f};
+constexpr Vector3 kLayCameraPosition{0.4f, 1.25f, -1.3f};
 constexpr Vector3 kLayCameraRotation{90.f, 0.f, 0.f};  // looking down, the head at the top
+// Far beyond the character: the flight's look-at starts this far along the camera's view, so
+// it turns down gently.
+constexpr Vector3 kHeadPointStart{0.4f, 1.42f, 0.f};
 
 Transform& Anchor(std::string name, Transform& parent, Vector3 position, Vector3 rotation = {}) {
     Transform& anchor = GameObject::Create(std::move(name), &parent).GetTransform();
@@ -53,7 +62,7 @@ Transform& Anchor(std::string name, Transform& parent, Vector3 position, Vector3
     return anchor;
 }
 
-void BuildCamera(const ArtInstaller& art) {
+GameObject& BuildCamera(const ArtInstaller& art) {
     GameObject& object = GameObject::Create("Main Camera");
     object.SetTag("MainCamera");
     object.GetTransform().SetPosition(kStartCameraPosition);
@@ -65,6 +74,7 @@ void BuildCamera(const ArtInstaller& art) {
     object.AddComponent<engine::SkyGradient>();
     object.AddComponent<GradientSky>().SetGradient(art.GradientSky);
     object.AddComponent<engine::PointerColliderEvents>();
+    return object;
 }
 
 // Preset 0 when play starts: a clear working light; preset 1 when the level is won: warm
@@ -95,7 +105,7 @@ HumanMoving& BuildStaging() {
         &Anchor("StartCameraPosition", stage, kStartCameraPosition, kStartCameraRotation);
     anchors.layCameraPosition =
         &Anchor("LayCameraPosition", stage, kLayCameraPosition, kLayCameraRotation);
-    anchors.headPoint = &Anchor("HeadPoint", stage, kHeadPosition);
+    anchors.headPoint = &Anchor("HeadPoint", stage, kHeadPointStart);
     auto& humanMoving = object.AddComponent<HumanMoving>();
     humanMoving.SetAnchors(anchors);
     return humanMoving;
@@ -184,6 +194,7 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     data.artInstaller = LoadArtInstaller(installers / "ArtInstaller.json");
     data.overridesInstaller = LoadOverridesInstaller(installers / "OverridesInstaller.json");
     data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
+    data.patterns = LevelPatterns::Load(assetsRoot);
     return data;
 }
 
@@ -204,7 +215,9 @@ void LevelScene::Register(engine::World& world, const std::filesystem::path& ass
 }
 
 void LevelScene::Build(const LevelSceneData& data) {
-    BuildCamera(data.artInstaller);
+    GameObject& camera = BuildCamera(data.artInstaller);
+    LevelPatterns::Build(
+        data.patterns, engine::World::Current().GetPrefs().GetInt(PrefsKeys::CurrentLevel), camera);
     BuildLight();
     HumanMoving& humanMoving = BuildStaging();
     BuildManagers(data, humanMoving);
@@ -213,6 +226,8 @@ void LevelScene::Build(const LevelSceneData& data) {
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
     GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
+    // Last: it wakes after everything above, and the backend makes what the scene will draw.
+    GameObject::Create("RenderWarmup").AddComponent<engine::RenderWarmup>();
 }
 
 void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {

@@ -4,6 +4,8 @@
 //
 //   Main Camera            tag "MainCamera": Camera, SkyGradient + GradientSky (the art
 //                          asset's gradient), PointerColliderEvents (presses on the zones)
+//                          MatEditorExtenshion_CameraGradient (the sky per pattern)
+//   MaterialSelector, Scenery  the material patterns of content/level/LevelPatterns.h
 //   Directional Light      Light
 //   LightController        two presets: play starts, level won
 //   Staging                HumanMoving with its anchors as children
@@ -16,6 +18,8 @@
 
 #include <filesystem>
 #include <vector>
+
+#include "content/level/LevelPatterns.h"
 
 #include "src/game/ArtInstaller.h"
 #include "src/game/DataInstaller.h"
@@ -31,6 +35,7 @@ struct LevelSceneData {
     ArtInstaller artInstaller;
     OverridesInstaller overridesInstaller;
     std::vector<LevelSO> levels;
+    LevelPatternAssets patterns;  // <assets>/materials
 };
 
 class LevelScene {

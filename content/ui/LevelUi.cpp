@@ -1,6 +1,7 @@
 #include "content/ui/LevelUi.h"
 
 #include "content/ui/LevelUiParts.h"
+#include "content/ui/ScreenFit.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
@@ -38,10 +39,10 @@ LevelUi BuildLevelUi(const engine::FontRef& font) {
     using namespace LevelUiParts;
     LevelUi ui;
     engine::RectTransform& root = engine::RectTransform::CreateObject("Canvas");
-    ui.canvas = &root.GetGameObject().AddComponent<engine::Canvas>();
     auto& scaler = root.GetGameObject().AddComponent<engine::CanvasScaler>();
     scaler.SetReferenceResolution(UiPalette::ReferenceResolution);
-    scaler.SetMatchWidthOrHeight(0.f);  // portrait: fit the width, let the height vary
+    root.GetGameObject().AddComponent<ScreenFit>();  // before the canvas: it sets the scale first
+    ui.canvas = &root.GetGameObject().AddComponent<engine::Canvas>();
 
     engine::Transform& canvas = root.GetTransform();
     BuildPlayScreen(canvas, font, ui);

@@ -1,7 +1,9 @@
 #pragma once
-// The UI of the level scene, built at a 720 x 1280 portrait reference resolution:
+// The UI of the level scene, authored at a 720 x 1280 portrait reference resolution that
+// always fits inside the screen (ScreenFit), anchored to the screen's edges clear of the
+// character's face (UiLayout.h):
 //
-//   Canvas (CanvasScaler)      draw order, back to front:
+//   Canvas (CanvasScaler, ScreenFit)   draw order, back to front:
 //     GameplayMenu             play screen (hidden): level label, match slider, done button,
 //                              the reference face preview
 //     StartGameMenu            start screen (shown): full-screen tap-to-start area, level bar,

@@ -1,5 +1,6 @@
 #include "content/ui/LevelUiParts.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/UiLayout.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,23 +11,23 @@
 
 namespace LevelUiParts {
 
+// Laid out like the win screen, the character's face left in sight.
 void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
-    constexpr engine::Vector2 kTop{0.5f, 1.f};
-    constexpr engine::Vector2 kBottom{0.5f, 0.f};
+    using namespace UiLayout;
     engine::RectTransform& menu = UiFactory::HiddenStretch("EndGameLoseMenu", canvas);
-    UiFactory::AddImage(menu, UiPalette::Dim, {}, true);
+    UiFactory::AddImage(menu, UiPalette::Invisible, {}, true);
     engine::Transform& parent = menu.GetTransform();
 
     UiFactory::AddLocalizedLabel(
-        UiFactory::Element("Title", parent, kTop, kTop, {0.f, -220.f}, {660.f, 120.f}),
-        ScreenTextKeys::Lose, font, UiPalette::TitleSize, UiPalette::LightText);
-    engine::RectTransform& emoji =
-        UiFactory::Element("Emoji", parent, kTop, kTop, {0.f, -380.f}, {200.f, 200.f});
+        UiFactory::Element("Title", parent, Top, Top, {0.f, -350.f}, {660.f, 100.f}),
+        ScreenTextKeys::Lose, font, UiPalette::TitleSize, UiPalette::Text);
+    engine::RectTransform& emoji = UiFactory::Element(
+        "Emoji", parent, BesideSeatedFace, Left, {BesideSeatedFaceOffset, 0.f}, {120.f, 120.f});
     UiFactory::AddImage(emoji, engine::Color::White());
     emoji.GetGameObject().AddComponent<EmojiSetter>().SetIsPositive(false);
 
     engine::Button& next = UiFactory::AddButton(
-        UiFactory::Element("NextButton", parent, kBottom, kBottom, {0.f, 220.f}, {460.f, 130.f}),
+        UiFactory::Element("NextButton", parent, Bottom, Bottom, {0.f, 170.f}, {460.f, 130.f}),
         UiPalette::Accent, ScreenTextKeys::Next, font, UiPalette::HeadingSize);
 
     auto& lose = menu.GetGameObject().AddComponent<EndGameLoseMenu>();

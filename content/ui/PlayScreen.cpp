@@ -1,5 +1,6 @@
 #include "content/ui/LevelUiParts.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/UiLayout.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,17 +15,24 @@
 namespace LevelUiParts {
 
 namespace {
-constexpr engine::Vector2 kTop{0.5f, 1.f};
+using namespace UiLayout;
 
+// The second row's left part, beside the reference face: a caption over the bar, both under
+// the slider's object, which play shows and hides.
 void BuildMatchSlider(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
+    constexpr float kWidth = 720.f - 4.f * Margin - ReferenceFaceSize;
+    constexpr float kBarHeight = 44.f;
     engine::RectTransform& rect =
-        UiFactory::Element("SliderPrecent", menu, kTop, kTop, {0.f, -150.f}, {560.f, 44.f});
-    UiFactory::AddImage(rect, UiPalette::Track);
-    UiFactory::AddLocalizedLabel(UiFactory::Element("Caption", rect.GetTransform(), kTop,
-                                                    {0.5f, 0.f}, {0.f, 6.f}, {560.f, 44.f}),
+        UiFactory::Element("SliderPrecent", menu, TopLeft, TopLeft, {Margin, -SecondRowTop},
+                           {kWidth, CaptionHeight + kBarHeight});
+    UiFactory::AddLocalizedLabel(UiFactory::Element("Caption", rect.GetTransform(), Top, Top,
+                                                    {0.f, 0.f}, {kWidth, CaptionHeight}),
                                  ScreenTextKeys::Match, font, UiPalette::SmallSize,
                                  UiPalette::Text);
-    engine::RectTransform& fillRect = UiFactory::Stretch("Fill", rect.GetTransform());
+    engine::RectTransform& bar = UiFactory::Element("Bar", rect.GetTransform(), Bottom, Bottom,
+                                                    {0.f, 0.f}, {kWidth, kBarHeight});
+    UiFactory::AddImage(bar, UiPalette::Track);
+    engine::RectTransform& fillRect = UiFactory::Stretch("Fill", bar.GetTransform());
     engine::Image& fill = UiFactory::AddImage(fillRect, UiPalette::Accent);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
@@ -38,18 +46,23 @@ void BuildMatchSlider(engine::Transform& menu, const engine::FontRef& font, Leve
     ui.matchSliderFill = &fill;
 }
 
+// The second row's right part, under the balance; it stays on the win screen.
 void BuildReferenceFace(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
-    engine::RectTransform& frame = UiFactory::Element("ReferenceFace", menu, {1.f, 1.f}, {1.f, 1.f},
-                                                      {-24.f, -230.f}, {220.f, 220.f});
+    engine::RectTransform& frame =
+        UiFactory::Element("ReferenceFace", menu, TopRight, TopRight, {-Margin, -SecondRowTop},
+                           {ReferenceFaceSize, ReferenceFaceSize});
     UiFactory::AddImage(frame, UiPalette::Panel);
-    engine::RectTransform& preview = UiFactory::Element(
-        "Preview", frame.GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {204.f, 204.f});
+    engine::RectTransform& preview =
+        UiFactory::Element("Preview", frame.GetTransform(), Centre, Centre, {0.f, 0.f},
+                           {ReferenceFaceSize - 16.f, ReferenceFaceSize - 16.f});
     engine::Image& image = UiFactory::AddImage(preview, engine::Color::White());
     image.SetPreserveAspect(true);
-    UiFactory::AddLocalizedLabel(UiFactory::Element("Caption", frame.GetTransform(), {0.5f, 0.f},
-                                                    kTop, {0.f, -6.f}, {220.f, 40.f}),
-                                 ScreenTextKeys::Target, font, UiPalette::SmallSize,
-                                 UiPalette::LightText);
+    // Below the frame, outside it: a sibling, so it is no child sticking out of its parent.
+    UiFactory::AddLocalizedLabel(
+        UiFactory::Element("ReferenceFaceCaption", menu, TopRight, TopRight,
+                           {-Margin, -(SecondRowTop + ReferenceFaceSize)},
+                           {ReferenceFaceSize, CaptionHeight}),
+        ScreenTextKeys::Target, font, UiPalette::SmallSize, UiPalette::Text);
     ui.referenceFacePreview = &image;
 }
 
@@ -59,9 +72,10 @@ void BuildPlayScreen(engine::Transform& canvas, const engine::FontRef& font, Lev
     engine::RectTransform& menu = UiFactory::HiddenStretch("GameplayMenu", canvas);
     ui.gameplayMenu = &menu.GetGameObject().AddComponent<GameplayMenu>();
 
-    // Top left, beside the balance at the top right.
-    engine::RectTransform& level = UiFactory::Element("LevelText", menu.GetTransform(), {0.f, 1.f},
-                                                      {0.f, 1.f}, {24.f, -24.f}, {320.f, 72.f});
+    // The first row's left part, beside the balance at the top right.
+    engine::RectTransform& level =
+        UiFactory::Element("LevelText", menu.GetTransform(), TopLeft, TopLeft, {Margin, -Margin},
+                           {320.f, TopRowHeight});
     UiFactory::AddLabel(level, "", font, UiPalette::HeadingSize, UiPalette::Text,
                         engine::TextAlignment::Left);
     level.GetGameObject().AddComponent<LevelText>();
@@ -69,8 +83,8 @@ void BuildPlayScreen(engine::Transform& canvas, const engine::FontRef& font, Lev
     BuildMatchSlider(menu.GetTransform(), font, ui);
     BuildReferenceFace(menu.GetTransform(), font, ui);
 
-    engine::RectTransform& done = UiFactory::Element("DoneButton", menu.GetTransform(), {0.5f, 0.f},
-                                                     {0.5f, 0.f}, {0.f, 120.f}, {320.f, 110.f});
+    engine::RectTransform& done = UiFactory::Element("DoneButton", menu.GetTransform(), Bottom,
+                                                     Bottom, {0.f, 120.f}, {320.f, 110.f});
     UiFactory::AddButton(done, UiPalette::Positive, ScreenTextKeys::Done, font,
                          UiPalette::BodySize);
     done.GetGameObject().SetActive(false);  // shown two seconds after play begins

@@ -1,5 +1,6 @@
 #include "content/ui/LevelUiParts.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/UiLayout.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -10,20 +11,20 @@
 
 namespace LevelUiParts {
 
+// The title over the face, the countdown under it, the face left in sight.
 void BuildReviveScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
-    constexpr engine::Vector2 kTop{0.5f, 1.f};
-    constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+    using namespace UiLayout;
     constexpr float kCountdownSeconds = 5.f;
     engine::RectTransform& menu = UiFactory::HiddenStretch("ReviveMenu", canvas);
-    UiFactory::AddImage(menu, UiPalette::Dim, {}, true);
+    UiFactory::AddImage(menu, UiPalette::Invisible, {}, true);
     engine::Transform& parent = menu.GetTransform();
 
     UiFactory::AddLocalizedLabel(
-        UiFactory::Element("Title", parent, kTop, kTop, {0.f, -260.f}, {660.f, 120.f}),
-        ScreenTextKeys::Revive, font, UiPalette::TitleSize, UiPalette::LightText);
+        UiFactory::Element("Title", parent, Top, Top, {0.f, -350.f}, {660.f, 100.f}),
+        ScreenTextKeys::Revive, font, UiPalette::TitleSize, UiPalette::Text);
 
     engine::RectTransform& clock =
-        UiFactory::Element("ReviveTimer", parent, kCentre, kCentre, {0.f, 60.f}, {260.f, 260.f});
+        UiFactory::Element("ReviveTimer", parent, Bottom, Bottom, {0.f, 170.f}, {260.f, 260.f});
     UiFactory::AddImage(clock, UiPalette::Track);
     engine::Image& fill =
         UiFactory::AddImage(UiFactory::Stretch("Fill", clock.GetTransform()), UiPalette::Accent);

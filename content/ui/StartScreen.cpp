@@ -2,6 +2,7 @@
 
 #include "content/ui/LevelUiParts.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/UiLayout.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
@@ -22,31 +23,35 @@
 namespace LevelUiParts {
 
 namespace {
-constexpr engine::Vector2 kTop{0.5f, 1.f};
-constexpr engine::Vector2 kBottom{0.5f, 0.f};
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+using namespace UiLayout;
 
 // Scale 1 -> 1.08 -> 1 over 1.2 s, smooth at every key.
 engine::AnimationCurve BreathCurve() {
     return engine::AnimationCurve({{0.f, 1.f}, {0.6f, 1.08f}, {1.2f, 1.f}});
 }
 
+// The level number, the bar, the next level's number, side by side.
 void BuildProgressBar(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
+    constexpr engine::Vector2 kBarSize{400.f, 36.f};
+    constexpr engine::Vector2 kNumberSize{90.f, 60.f};
     engine::RectTransform& rect =
-        UiFactory::Element("ProgressBar", menu, kTop, kTop, {0.f, -380.f}, {400.f, 36.f});
-    UiFactory::AddImage(rect, UiPalette::Track);
+        UiFactory::Element("ProgressBar", menu, Top, Top, {0.f, -400.f},
+                           {kBarSize.x + 2.f * kNumberSize.x, kNumberSize.y});
+    engine::RectTransform& track =
+        UiFactory::Element("Bar", rect.GetTransform(), Centre, Centre, {0.f, 0.f}, kBarSize);
+    UiFactory::AddImage(track, UiPalette::Track);
     engine::Image& fill =
-        UiFactory::AddImage(UiFactory::Stretch("Fill", rect.GetTransform()), UiPalette::Accent);
+        UiFactory::AddImage(UiFactory::Stretch("Fill", track.GetTransform()), UiPalette::Accent);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillAmount(0.f);
     engine::TextLabel& current = UiFactory::AddLabel(
-        UiFactory::Element("CurrentLevelText", rect.GetTransform(), {0.f, 0.5f}, {1.f, 0.5f},
-                           {-16.f, 0.f}, {100.f, 60.f}),
-        "", font, UiPalette::BodySize, UiPalette::Text, engine::TextAlignment::Right);
+        UiFactory::Element("CurrentLevelText", rect.GetTransform(), Left, Left, {0.f, 0.f},
+                           kNumberSize),
+        "", font, UiPalette::BodySize, UiPalette::Text, engine::TextAlignment::Center);
     engine::TextLabel& next = UiFactory::AddLabel(
-        UiFactory::Element("NextLevelText", rect.GetTransform(), {1.f, 0.5f}, {0.f, 0.5f},
-                           {16.f, 0.f}, {100.f, 60.f}),
-        "", font, UiPalette::BodySize, UiPalette::Text, engine::TextAlignment::Left);
+        UiFactory::Element("NextLevelText", rect.GetTransform(), {1.f, 0.5f}, {1.f, 0.5f},
+                           {0.f, 0.f}, kNumberSize),
+        "", font, UiPalette::BodySize, UiPalette::Text, engine::TextAlignment::Center);
     auto& bar = rect.GetGameObject().AddComponent<ProgressBar>();
     bar.SetFillImage(&fill);
     bar.SetCurrentLevelText(&current);
@@ -56,7 +61,7 @@ void BuildProgressBar(engine::Transform& menu, const engine::FontRef& font, Leve
 
 void BuildLevelBar(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
     engine::RectTransform& rect =
-        UiFactory::Element("LevelBar", menu, kTop, kTop, {0.f, -250.f}, {0.f, 100.f});
+        UiFactory::Element("LevelBar", menu, Top, Top, {0.f, -250.f}, {0.f, 100.f});
     auto& bar = rect.GetGameObject().AddComponent<LevelBar>();
     bar.SetCircleTemplate(LevelCircleTemplate(font));
     bar.SetOnSprite(UiPalette::CircleOnSprite());
@@ -69,23 +74,23 @@ ImprovementBuyButton& BuildImprovement(engine::Transform& menu, const engine::Fo
                                        bool isFirst) {
     const std::string name = isFirst ? "Improvement0" : "Improvement1";
     engine::RectTransform& rect = UiFactory::Element(
-        name, menu, kBottom, kBottom, {isFirst ? -170.f : 170.f, 150.f}, {300.f, 170.f});
+        name, menu, Bottom, Bottom, {isFirst ? -165.f : 165.f, 120.f}, {300.f, 170.f});
     UiFactory::AddImage(rect, UiPalette::Accent, {}, true);
     rect.GetGameObject().AddComponent<engine::Button>();
     engine::Transform& parent = rect.GetTransform();
     UiFactory::AddLocalizedLabel(
-        UiFactory::Element("Title", parent, kTop, kTop, {0.f, -12.f}, {280.f, 44.f}),
+        UiFactory::Element("Title", parent, Top, Top, {0.f, -12.f}, {280.f, 44.f}),
         isFirst ? ScreenTextKeys::Upgrade0 : ScreenTextKeys::Upgrade1, font, UiPalette::SmallSize,
         UiPalette::LightText);
     engine::RectTransform& level =
-        UiFactory::Element("LevelLabel", parent, kCentre, kCentre, {0.f, 4.f}, {280.f, 48.f});
+        UiFactory::Element("LevelLabel", parent, Centre, Centre, {0.f, 4.f}, {280.f, 48.f});
     UiFactory::AddLabel(level, "", font, UiPalette::BodySize, UiPalette::LightText);
     level.GetGameObject().AddComponent<ImprovementLevelText>().SetIsFirst(isFirst);
     UiFactory::AddImage(
-        UiFactory::Element("CoinIcon", parent, kBottom, kBottom, {-40.f, 14.f}, {40.f, 40.f}),
+        UiFactory::Element("CoinIcon", parent, Bottom, Bottom, {-40.f, 14.f}, {40.f, 40.f}),
         UiPalette::Gold, UiPalette::CoinSprite());
     engine::RectTransform& price =
-        UiFactory::Element("PriceLabel", parent, kBottom, {0.f, 0.f}, {-12.f, 10.f}, {120.f, 48.f});
+        UiFactory::Element("PriceLabel", parent, Bottom, {0.f, 0.f}, {-12.f, 10.f}, {120.f, 48.f});
     UiFactory::AddLabel(price, "", font, UiPalette::BodySize, UiPalette::LightText,
                         engine::TextAlignment::Left);
     price.GetGameObject().AddComponent<ImprovementPriceText>().SetIsFirst(isFirst);
@@ -108,7 +113,7 @@ void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, Le
     ui.tapToStart = &tap.GetGameObject().AddComponent<TapToStartButton>();
 
     engine::RectTransform& level =
-        UiFactory::Element("LevelText", parent, kTop, kTop, {0.f, -140.f}, {560.f, 90.f});
+        UiFactory::Element("LevelText", parent, Top, Top, {0.f, -130.f}, {560.f, 100.f});
     UiFactory::AddLabel(level, "", font, UiPalette::TitleSize, UiPalette::Text);
     ui.levelText = &level.GetGameObject().AddComponent<LevelText>();
 
@@ -116,8 +121,10 @@ void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, Le
     BuildProgressBar(parent, font, ui);
 
     engine::RectTransform& hint =
-        UiFactory::Element("TapToStartText", parent, kBottom, kCentre, {0.f, 470.f}, {640.f, 90.f});
-    UiFactory::AddLocalizedLabel(hint, ScreenTextKeys::TapToStart, font, UiPalette::HeadingSize,
+        UiFactory::Element("TapToStartText", parent, Bottom, Centre, {0.f, 420.f}, {560.f, 90.f});
+    UiFactory::AddImage(hint, UiPalette::Panel);  // reads over the character's shirt
+    UiFactory::AddLocalizedLabel(UiFactory::Stretch("Text", hint.GetTransform()),
+                                 ScreenTextKeys::TapToStart, font, UiPalette::HeadingSize,
                                  UiPalette::Text);
     hint.GetGameObject().AddComponent<BreathAnimationUI>().SetCurve(BreathCurve());
 

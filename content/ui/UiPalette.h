@@ -14,7 +14,6 @@ inline constexpr engine::Vector2 ReferenceResolution{720.f, 1280.f};
 
 inline constexpr engine::Color Text{0.15f, 0.13f, 0.22f, 1.f};
 inline constexpr engine::Color LightText{1.f, 1.f, 1.f, 1.f};
-inline constexpr engine::Color Dim{0.08f, 0.06f, 0.14f, 0.62f};
 inline constexpr engine::Color Panel{1.f, 1.f, 1.f, 0.92f};
 inline constexpr engine::Color Track{0.86f, 0.84f, 0.92f, 1.f};
 inline constexpr engine::Color Accent{1.f, 0.42f, 0.58f, 1.f};     // main call to action

@@ -1,5 +1,6 @@
 #include "content/ui/LevelUiParts.h"
 #include "content/ui/UiFactory.h"
+#include "content/ui/UiLayout.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,32 +14,38 @@
 namespace LevelUiParts {
 
 namespace {
-constexpr engine::Vector2 kTop{0.5f, 1.f};
-constexpr engine::Vector2 kBottom{0.5f, 0.f};
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+using namespace UiLayout;
+
+constexpr float kPanelBottom = 60.f;
+constexpr engine::Vector2 kMainButtonSize{460.f, 130.f};
+constexpr engine::Vector2 kNoThanksSize{320.f, 90.f};
+constexpr float kButtonGap = 20.f;
 
 engine::Button& PanelButton(engine::Transform& panel, const char* name, engine::Vector2 anchor,
-                            engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                            const char* captionKey, float fontSize, const engine::FontRef& font) {
-    engine::RectTransform& rect = UiFactory::Element(name, panel, anchor, anchor, position, size);
+                            engine::Vector2 size, engine::Color color, const char* captionKey,
+                            float fontSize, const engine::FontRef& font) {
+    engine::RectTransform& rect = UiFactory::Element(name, panel, anchor, anchor, {0.f, 0.f}, size);
     return UiFactory::AddButton(rect, color, captionKey, font, fontSize);
 }
 
+// At the bottom: double (or continue, in its place) over no thanks.
 void BuildNextLevelPanel(engine::Transform& menu, const engine::FontRef& font, LevelUi& ui) {
-    engine::RectTransform& rect =
-        UiFactory::Element("NextLevelPanel", menu, kBottom, kBottom, {0.f, 120.f}, {640.f, 400.f});
+    constexpr float kHeight = kMainButtonSize.y + kButtonGap + kNoThanksSize.y;
+    engine::RectTransform& rect = UiFactory::Element(
+        "NextLevelPanel", menu, Bottom, Bottom, {0.f, kPanelBottom}, {kMainButtonSize.x, kHeight});
     engine::Transform& parent = rect.GetTransform();
-    // First child: where the reward coins appear.
-    UiFactory::Element("CoinsSpawnPoint", parent, kTop, kCentre, {0.f, -40.f}, {10.f, 10.f});
+    // First child: where the reward coins appear, in the middle of the double button.
+    UiFactory::Element("CoinsSpawnPoint", parent, Top, Centre, {0.f, -kMainButtonSize.y / 2.f},
+                       {10.f, 10.f});
     engine::Button& doubleButton =
-        PanelButton(parent, "DoubleButton", kTop, {0.f, -100.f}, {460.f, 130.f}, UiPalette::Accent,
+        PanelButton(parent, "DoubleButton", Top, kMainButtonSize, UiPalette::Accent,
                     ScreenTextKeys::Double, UiPalette::HeadingSize, font);
     engine::Button& noThanks =
-        PanelButton(parent, "NoThanksButton", kBottom, {0.f, 30.f}, {320.f, 90.f},
-                    UiPalette::Neutral, ScreenTextKeys::NoThanks, UiPalette::BodySize, font);
+        PanelButton(parent, "NoThanksButton", Bottom, kNoThanksSize, UiPalette::Neutral,
+                    ScreenTextKeys::NoThanks, UiPalette::BodySize, font);
     engine::Button& continueButton =
-        PanelButton(parent, "ContinueButton", kCentre, {0.f, -20.f}, {460.f, 130.f},
-                    UiPalette::Positive, ScreenTextKeys::Continue, UiPalette::HeadingSize, font);
+        PanelButton(parent, "ContinueButton", Top, kMainButtonSize, UiPalette::Positive,
+                    ScreenTextKeys::Continue, UiPalette::HeadingSize, font);
     continueButton.GetGameObject().SetActive(false);
 
     auto& panel = rect.GetGameObject().AddComponent<NextLevelPanel>();
@@ -59,23 +66,30 @@ void BuildNextLevelPanel(engine::Transform& menu, const engine::FontRef& font, L
 
 }  // namespace
 
+// The finished face stays in sight: the title between the play screen's second row and the
+// face, the emoji beside the face, the match over the panel's buttons. Nothing dims the level.
 void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
     engine::RectTransform& menu = UiFactory::HiddenStretch("EndGameWinMenu", canvas);
-    UiFactory::AddImage(menu, UiPalette::Dim, {}, true);  // holds the presses off the level
+    UiFactory::AddImage(menu, UiPalette::Invisible, {}, true);  // holds the presses off the level
     engine::Transform& parent = menu.GetTransform();
 
     engine::TextLabel& title = UiFactory::AddLabel(
-        UiFactory::Element("Title", parent, kTop, kTop, {0.f, -180.f}, {660.f, 120.f}), "", font,
-        UiPalette::TitleSize, UiPalette::LightText);
-    engine::RectTransform& emoji =
-        UiFactory::Element("Emoji", parent, kTop, kTop, {0.f, -320.f}, {160.f, 160.f});
+        UiFactory::Element("Title", parent, Top, Top, {0.f, -350.f}, {660.f, 100.f}), "", font,
+        UiPalette::TitleSize, UiPalette::Text);
+    engine::RectTransform& emoji = UiFactory::Element(
+        "Emoji", parent, BesideSeatedFace, Left, {BesideSeatedFaceOffset, 0.f}, {120.f, 120.f});
     UiFactory::AddImage(emoji, engine::Color::White());
     emoji.GetGameObject().AddComponent<EmojiSetter>().SetIsPositive(true);
 
+    constexpr float kAnswerBottom =
+        kPanelBottom + kMainButtonSize.y + kButtonGap + kNoThanksSize.y + kButtonGap;
+    engine::RectTransform& answerPanel = UiFactory::Element("AnswerPanel", parent, Bottom, Bottom,
+                                                            {0.f, kAnswerBottom}, {520.f, 100.f});
+    UiFactory::AddImage(answerPanel, UiPalette::Panel);  // the match reads over any background
     engine::RectTransform& answerRect =
-        UiFactory::Element("AnswerPrecent", parent, kTop, kTop, {0.f, -510.f}, {600.f, 110.f});
+        UiFactory::Stretch("AnswerPrecent", answerPanel.GetTransform());
     engine::TextLabel& answerLabel =
-        UiFactory::AddLabel(answerRect, "Match 0%", font, UiPalette::TitleSize, UiPalette::Gold);
+        UiFactory::AddLabel(answerRect, "Match 0%", font, UiPalette::TitleSize, UiPalette::Accent);
     auto& answer = answerRect.GetGameObject().AddComponent<AnswerPrecent>();
     answer.SetText(&answerLabel);
 

@@ -50,6 +50,27 @@ struct MeshDraw {
     glm::mat4 localToWorld{1.f};
 };
 
+// What a backend sent to the GPU since it was made; a frame's figures are the difference of
+// two readings (RenderStats::Since). The null backend counts nothing.
+struct RenderStats {
+    uint64_t drawCalls = 0;
+    uint64_t stateChanges = 0;  // program, vertex array, buffer, texture, target, ...
+    // Of those, the ones that set what was already set: the GL backend's cache makes none.
+    uint64_t redundantStateChanges = 0;
+    uint64_t uniformCalls = 0;
+    uint64_t uploadedBytes = 0;  // buffer and texture data sent
+    uint64_t glCalls = 0;        // every GL call, the above included
+
+    RenderStats Since(const RenderStats& earlier) const {
+        return {drawCalls - earlier.drawCalls,
+                stateChanges - earlier.stateChanges,
+                redundantStateChanges - earlier.redundantStateChanges,
+                uniformCalls - earlier.uniformCalls,
+                uploadedBytes - earlier.uploadedBytes,
+                glCalls - earlier.glCalls};
+    }
+};
+
 struct SpriteDraw {
     const Renderer* renderer = nullptr;
     const Sprite* sprite = nullptr;
@@ -80,6 +101,14 @@ public:
                             std::span<uint8_t> dest, size_t destRowBytes) = 0;
     // The CPU pixels of texture changed (Texture2D::Apply).
     virtual void UploadTexture(const Texture2D& texture) = 0;
+    // A scene was built and woken: make now what its first frames would otherwise make
+    // (GPU copies of its meshes and textures, decoded sprites, glyphs).
+    virtual void PrepareScene() {}
+
+    const RenderStats& Stats() const { return stats_; }
+
+protected:
+    RenderStats stats_;
 
 private:
     uint64_t id_;

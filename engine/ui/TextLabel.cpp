@@ -7,10 +7,33 @@
 #include "engine/ui/SpriteTagParser.h"
 
 namespace engine {
+uint64_t TextLabel::NextRevision() {
+    static uint64_t next = 0;
+    return ++next;
+}
 
 void TextLabel::SetText(std::string_view text) {
+    if (text == text_) {
+        return;
+    }
     text_.assign(text);
     SpriteTagParser::Parse(text_, runs_);
+    Changed();
+}
+
+void TextLabel::SetFont(FontRef font) {
+    font_ = std::move(font);
+    Changed();
+}
+
+void TextLabel::SetAlignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    Changed();
+}
+
+void TextLabel::SetSpriteAsset(SpriteAssetRef asset) {
+    spriteAsset_ = std::move(asset);
+    Changed();
 }
 
 void TextLabel::SetFontSize(float size) {
@@ -19,6 +42,7 @@ void TextLabel::SetFontSize(float size) {
                                     std::to_string(size));
     }
     fontSize_ = size;
+    Changed();
 }
 
 std::string_view TextLabel::RunText(const TextRun& run) const {

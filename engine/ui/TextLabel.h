@@ -3,6 +3,7 @@
 // <sprite=N> tags split it into (see SpriteTagParser). Glyph layout is the renderer's work;
 // the label hands it the text and its rectangle.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,15 +34,15 @@ public:
     void SetText(std::string_view text);
 
     const FontRef& Font() const { return font_; }
-    void SetFont(FontRef font) { font_ = std::move(font); }
+    void SetFont(FontRef font);
     float FontSize() const { return fontSize_; }
     // Throws std::invalid_argument unless the size is finite and positive.
     void SetFontSize(float size);
     TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAlignment alignment);
     // Where the sprites of <sprite=N> tags come from.
     const SpriteAssetRef& SpriteAsset() const { return spriteAsset_; }
-    void SetSpriteAsset(SpriteAssetRef asset) { spriteAsset_ = std::move(asset); }
+    void SetSpriteAsset(SpriteAssetRef asset);
 
     const std::vector<TextRun>& Runs() const { return runs_; }
     // The characters of a text run, or an empty view for a sprite run.
@@ -51,7 +52,15 @@ public:
 
     void AppendDrawItems(const RectTransform& rect, std::vector<UiDrawItem>& out) const override;
 
+    // Changes whenever the text, font, size, alignment or sprite asset is set; unique in the
+    // process, so a renderer that cached a label's layout can tell when it is out of date.
+    uint64_t Revision() const { return revision_; }
+
 private:
+    static uint64_t NextRevision();
+    void Changed() { revision_ = NextRevision(); }
+
+    uint64_t revision_ = NextRevision();
     std::string text_;
     std::vector<TextRun> runs_;
     FontRef font_;

@@ -31,6 +31,7 @@ public:
     // Throws when the object has a member outside `known`.
     void ExpectOnly(std::initializer_list<const char*> known) const;
 
+    bool IsNull() const { return value_->is_null(); }
     bool Bool() const;
     float Float() const;
     int Int() const;

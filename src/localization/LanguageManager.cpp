@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/UiSceneTexts.h"
 
 namespace {
 
@@ -120,6 +121,15 @@ bool LanguageManager::SetLanguage(const Predicate& predicate) {
 }
 
 void LanguageManager::SetLanguage(LanguageRef language) {
+    // What labels may show from now on: their glyphs are made when the scene is prepared.
+    std::vector<std::string> texts;
+    if (language) {
+        texts.reserve(language->Dictionary.size());
+        for (const auto& [key, value] : language->Dictionary) {
+            texts.push_back(value);
+        }
+    }
+    engine::UiSceneTexts::Set(std::move(texts), language ? language->Font : nullptr);
     CurrentLanguage.SetValue(std::move(language));
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "app/AutoplayReport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReportCase{100.f, "100"}, ReportCase{0.f, "0"},
                       ReportCase{48.199356f, "48.199356"}, ReportCase{0.1f, "0.1"},
                       ReportCase{std::numeric_limits<float>::quiet_NaN(), "null"},
-                      ReportCase{std::numeric_limits<float>::infinity(), "null"}));
+                      ReportCase{std::numeric_limits<float>::infinity(), "null"}),
+    [](const auto& info) {
+        const float percent = info.param.percent;
+        return std::isnan(percent)   ? std::string("NaN")
+               : std::isinf(percent) ? std::string("Infinity")
+                                     : CaseName::Spelled(info.param.written);
+    });
 
 }  // namespace

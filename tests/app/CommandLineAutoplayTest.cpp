@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "--levels needs a whole number >= 1, got '0'"},
                       BadLine{{"--headless", "--autoplay", "--levels", "two"},
                               "--levels needs a whole number >= 1, got 'two'"},
-                      BadLine{{"--headless", "--autoplay", "--levels"}, "--levels needs a value"}));
+                      BadLine{{"--headless", "--autoplay", "--levels"}, "--levels needs a value"}),
+    [](const auto& info) { return CaseName::Words(info.param.error); });
 
 }  // namespace

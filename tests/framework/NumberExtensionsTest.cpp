@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -53,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackedColor,
                          ::testing::Values(ColorCase{engine::Color::Red(), 0xFFFF0000u},
                                            ColorCase{engine::Color::Green(), 0xFF00FF00u},
                                            ColorCase{{0.f, 0.f, 1.f, 0.f}, 0x000000FFu},
-                                           ColorCase{{0.5f, 0.25f, 0.999f, 1.f}, 0xFF7F3FFEu}));
+                                           ColorCase{{0.5f, 0.25f, 0.999f, 1.f}, 0xFF7F3FFEu}),
+                         [](const auto& info) {
+                             char hex[16];
+                             std::snprintf(hex, sizeof hex, "Argb%08X", info.param.packed);
+                             return std::string(hex);
+                         });
 
 TEST(Saturating, AddAndSubtractHoldToTheIntRange) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"--1", std::nullopt}, IntegerCase{"+-1", std::nullopt},
                       IntegerCase{"1 0", std::nullopt}, IntegerCase{"0x1A", std::nullopt},
                       IntegerCase{"1.5", std::nullopt}, IntegerCase{"ten", std::nullopt},
-                      IntegerCase{"99999999999999999999999", std::nullopt}));
+                      IntegerCase{"99999999999999999999999", std::nullopt}),
+    [](const auto& info) { return CaseName::Spelled(info.param.text); });
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSceneTexts.h"
 #include "engine/ui/gl/UiRenderer.h"
 #include "tests/render_gl/GlFixture.h"
 #include "tests/support/LogCapture.h"
@@ -60,6 +62,15 @@ protected:
     Pixels Draw() {
         ui_->DrawCanvases(kWidth, kHeight);
         return Read(nullptr, kWidth, kHeight);
+    }
+
+    // What one Draw sent to the GPU.
+    RenderStats DrawCounted(Pixels& image) {
+        const RenderStats before = Backend().Stats();
+        ui_->DrawCanvases(kWidth, kHeight);
+        const RenderStats during = Backend().Stats().Since(before);
+        image = Read(nullptr, kWidth, kHeight);
+        return during;
     }
 
     engine::testing::TempDir temp_;
@@ -187,6 +198,73 @@ TEST_F(UiDraw, ImagesShowTheirFillAndTheirSpritesTexture) {
     Draw();
     EXPECT_EQ(log.Count(LogType::Error), 1);
     EXPECT_TRUE(log.Contains(LogType::Error, "missing.png"));
+}
+
+// Bytes of the vertices of this many quads (two triangles of 32-byte vertices).
+constexpr uint64_t QuadBytes(int quads) {
+    return static_cast<uint64_t>(quads) * 6 * 32;
+}
+
+TEST_F(UiDraw, AStaticScreenUploadsNothingAndAChangeUploadsOnlyWhatDiffers) {
+    Image& panel = Add<Image>({0, 0, 100, 50});
+    panel.SetColor(Color::Blue());
+    TextLabel& label = Add<TextLabel>({110, 10, 80, 40});
+    label.SetText("ab");
+    Pixels first;
+    EXPECT_GT(DrawCounted(first).uploadedBytes, QuadBytes(3));  // the glyphs too
+
+    Pixels again;
+    const RenderStats still = DrawCounted(again);
+    EXPECT_EQ(still.uploadedBytes, 0u);
+    EXPECT_EQ(still.drawCalls, 2u);  // the panel, then the glyphs
+    EXPECT_EQ(still.redundantStateChanges, 0u);
+    EXPECT_EQ(first.rgba, again.rgba);
+
+    const struct Case {
+        const char* change;
+        std::function<void()> apply;
+        uint64_t most;  // uploaded by the next draw: some, and at most this
+    } cases[] = {
+        {"a colour", [&] { panel.SetColor(Color::Green()); }, QuadBytes(1)},
+        {"a fill",
+         [&] {
+             panel.SetType(ImageType::Filled);
+             panel.SetFillAmount(0.5f);
+         },
+         QuadBytes(1)},
+        {"a text of glyphs already made", [&] { label.SetText("ba"); }, QuadBytes(2)},
+        {"a place",
+         [&] {
+             panel.GetTransform().Translate({0.f, 5.f, 0.f});
+         },
+         QuadBytes(1)},
+        // A pulsing label stretches the glyphs it has instead of making larger ones.
+        {"a label's scale", [&] { label.GetTransform().SetLocalScale(Vector3(1.1f)); },
+         QuadBytes(2)},
+        {"nothing", [] {}, 0},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Pixels image;
+        const uint64_t bytes = DrawCounted(image).uploadedBytes;
+        EXPECT_LE(bytes, c.most) << c.change;
+        EXPECT_EQ(bytes > 0, c.most > 0) << c.change;
+    }
+}
+
+TEST_F(UiDraw, APreparedSceneMakesNoGlyphInItsFrames) {
+    TextLabel& label = Add<TextLabel>({10, 10, 180, 60});
+    label.SetText("Hi");
+    UiSceneTexts::Set({"Zoë"}, nullptr);  // what the language may show later
+    Backend().PrepareScene();
+    Pixels image;
+    EXPECT_EQ(DrawCounted(image).uploadedBytes, QuadBytes(2));  // the vertices only
+    label.SetText("Zoë");
+    EXPECT_EQ(DrawCounted(image).uploadedBytes, QuadBytes(3));
+    // A glyph nobody announced is made when it first shows.
+    label.SetText("Zoë!");
+    EXPECT_GT(DrawCounted(image).uploadedBytes, QuadBytes(1));
+    UiSceneTexts::Set({}, nullptr);
 }
 
 }  // namespace

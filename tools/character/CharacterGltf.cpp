@@ -201,12 +201,12 @@ struct Box {
     glm::dvec3 max{-1e9};
 };
 
-// Where the features of a zone's part and of its twin reach with both shapes of the part at
-// `share` of their full weight.
-Box PartBounds(const HeadModel& head, int part, double share) {
+// Where the features of a zone's part, and of its twin when `withTwin`, reach with both shapes
+// of the part at `share` of their full weight.
+Box PartBounds(const HeadModel& head, int part, double share, bool withTwin) {
     Box box;
     bool headsPair = part == 1 || part == 3 || part == 5;
-    for (int p : {part, headsPair ? part + 1 : part}) {
+    for (int p : {part, headsPair && withTwin ? part + 1 : part}) {
         for (const FeaturePiece& piece : head.Pieces()) {
             if (!FaceMorphs::PartMoves(p, piece.feature)) {
                 continue;
@@ -225,7 +225,7 @@ Box PartBounds(const HeadModel& head, int part, double share) {
 // A zone's box covers its features at half weight and reaches out in front of them, where a
 // finger's ray comes from.
 GltfWriter::Node ZoneNode(const HeadModel& head, const ZonePart& zone) {
-    Box box = PartBounds(head, zone.part, 0.5);
+    Box box = PartBounds(head, zone.part, 0.5, true);
     const double margin = 0.008;
     glm::dvec3 min = box.min - glm::dvec3(margin, margin, 0.0);
     glm::dvec3 max = box.max + glm::dvec3(margin, margin, 0.02);
@@ -237,9 +237,11 @@ GltfWriter::Node ZoneNode(const HeadModel& head, const ZonePart& zone) {
     return node;
 }
 
-// A face line is a flat frame just in front of its features, around every shape they take.
+// A face line is a flat frame just in front of its feature, around every shape it takes. A
+// pair's line frames the pair's first feature only; the character mirrors it onto the twin
+// (one frame around both ears would lie behind the head and stick out on both sides).
 GltfWriter::Node FaceLineNode(const HeadModel& head, const ZonePart& zone, int line) {
-    Box box = PartBounds(head, zone.part, 1.0);
+    Box box = PartBounds(head, zone.part, 1.0, false);
     const double margin = 0.005;
     glm::dvec3 min = box.min - glm::dvec3(margin, margin, 0.0);
     glm::dvec3 max = box.max + glm::dvec3(margin, margin, 0.0);

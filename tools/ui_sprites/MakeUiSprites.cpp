@@ -54,11 +54,13 @@ SpriteCanvas Coin() {
     return canvas;
 }
 
+// Fills the whole square: a button stretches it over its rectangle, so the button's labels
+// stay on it.
 SpriteCanvas ButtonOff() {
     SpriteCanvas canvas(kSize);
     canvas.Fill(
         [](float x, float y) {
-            return tools::RoundedBoxDistance(x, y, kCentre, kCentre, 62, 40, 18);
+            return tools::RoundedBoxDistance(x, y, kCentre, kCentre, 62, 62, 18);
         },
         {0.55f, 0.55f, 0.58f, 1.f});
     return canvas;

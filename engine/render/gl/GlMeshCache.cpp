@@ -1,11 +1,12 @@
 #include "engine/render/gl/GlMeshCache.h"
 
-#include <iterator>
+#include <algorithm>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/GlState.h"
 
 namespace engine {
 namespace {
@@ -13,15 +14,18 @@ namespace {
 // A renderer not drawn in this many passes gives its buffers back.
 constexpr uint64_t kIdlePasses = 600;
 
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2 };
+
 uint64_t NextMeshBuffersSerial() {
     static uint64_t next = 1;
     return next++;
 }
 
-template <class T>
-void UploadArray(GLenum target, GLuint buffer, std::span<const T> data, GLenum usage) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
+void PointAttribute(GlState& state, Attribute attribute, GLuint buffer, GLint size) {
+    state.BindArrayBuffer(buffer);
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, 0, nullptr);
+    state.CountCalls(2);
 }
 
 }  // namespace
@@ -32,10 +36,11 @@ struct GlMeshCache::MeshBuffers {
     GlName uv;
     GlName indices;
     std::vector<GlSubMesh> subMeshes;
+    std::vector<Span> moved;  // per blend shape: the vertices it moves, first .. end - 1
 };
 
-GlMeshCache::GlMeshCache(uint64_t backendId, std::weak_ptr<const void> context)
-    : backendId_(backendId), context_(std::move(context)) {}
+GlMeshCache::GlMeshCache(uint64_t backendId, const std::shared_ptr<GlState>& state)
+    : backendId_(backendId), state_(*state), context_(state) {}
 
 GlMeshCache::MeshBuffers& GlMeshCache::BuffersOf(const MeshDraw& draw) {
     const Mesh& mesh = *draw.mesh;
@@ -49,7 +54,9 @@ GlMeshCache::MeshBuffers& GlMeshCache::BuffersOf(const MeshDraw& draw) {
     buffers->version = mesh.Version();
     if (!mesh.Uv().empty()) {
         buffers->uv = GlName(GlKind::Buffer, context_);
-        UploadArray(GL_ARRAY_BUFFER, buffers->uv.Get(), mesh.Uv(), GL_STATIC_DRAW);
+        state_.BindArrayBuffer(buffers->uv.Get());
+        state_.BufferData(GL_ARRAY_BUFFER, mesh.Uv().size_bytes(), mesh.Uv().data(),
+                          GL_STATIC_DRAW);
     }
     std::vector<uint32_t> indices;
     for (int i = 0; i < mesh.SubMeshCount(); ++i) {
@@ -59,38 +66,124 @@ GlMeshCache::MeshBuffers& GlMeshCache::BuffersOf(const MeshDraw& draw) {
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
     buffers->indices = GlName(GlKind::Buffer, context_);
-    UploadArray(GL_ELEMENT_ARRAY_BUFFER, buffers->indices.Get(), std::span<const uint32_t>(indices),
-                GL_STATIC_DRAW);
+    state_.BindElementBuffer(buffers->indices.Get());
+    state_.BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                      GL_STATIC_DRAW);
+    for (const BlendShape& shape : mesh.BlendShapes()) {
+        Span span{mesh.Vertices().size(), 0};
+        for (const BlendShapeRun& run : shape.Runs()) {
+            span.first = std::min<size_t>(span.first, run.firstVertex);
+            span.end = std::max<size_t>(span.end, run.firstVertex + run.vertexCount);
+        }
+        buffers->moved.push_back(span);
+    }
+    spans_.reserve(buffers->moved.size());  // now, not in the first morph's frame
     return *buffers;
+}
+
+void GlMeshCache::UploadWhole(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw) {
+    if (!own.positions) {
+        own.positions = GlName(GlKind::Buffer, context_);
+        own.vertexArray = GlName(GlKind::VertexArray, context_);
+    }
+    state_.BindArrayBuffer(own.positions.Get());
+    state_.BufferData(GL_ARRAY_BUFFER, draw.positions.size_bytes(), draw.positions.data(),
+                      GL_DYNAMIC_DRAW);
+    if (draw.normals.empty()) {
+        own.normals = GlName();
+    } else {
+        if (!own.normals) {
+            own.normals = GlName(GlKind::Buffer, context_);
+        }
+        state_.BindArrayBuffer(own.normals.Get());
+        state_.BufferData(GL_ARRAY_BUFFER, draw.normals.size_bytes(), draw.normals.data(),
+                          GL_DYNAMIC_DRAW);
+    }
+    own.vertexCount = draw.positions.size();
+
+    // The vertex array is made again: the mesh's buffers may be new.
+    state_.BindVertexArray(own.vertexArray.Get());
+    PointAttribute(state_, kPosition, own.positions.Get(), 3);
+    if (own.normals) {
+        PointAttribute(state_, kNormal, own.normals.Get(), 3);
+    } else {
+        glDisableVertexAttribArray(kNormal);
+        state_.CountCalls();
+    }
+    if (mesh.uv) {
+        PointAttribute(state_, kUv, mesh.uv.Get(), 2);
+    } else {
+        glDisableVertexAttribArray(kUv);
+        state_.CountCalls();
+    }
+    state_.SetVertexArrayIndices(mesh.indices.Get());
+}
+
+void GlMeshCache::UploadSpan(const RendererBuffers& own, const MeshDraw& draw, Span span) {
+    const size_t offset = span.first * sizeof(Vector3);
+    const size_t bytes = (span.end - span.first) * sizeof(Vector3);
+    state_.BindArrayBuffer(own.positions.Get());
+    state_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, draw.positions.data() + span.first);
+    if (own.normals) {
+        state_.BindArrayBuffer(own.normals.Get());
+        state_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, draw.normals.data() + span.first);
+    }
+}
+
+void GlMeshCache::UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw,
+                              std::span<const float> weights) {
+    // Vertices of shapes whose weights stayed are as uploaded.
+    spans_.clear();
+    for (size_t shape = 0; shape < weights.size() && shape < mesh.moved.size(); ++shape) {
+        const Span span{mesh.moved[shape].first, std::min(mesh.moved[shape].end, own.vertexCount)};
+        if ((shape >= own.weights.size() || own.weights[shape] != weights[shape]) &&
+            span.first < span.end) {
+            spans_.push_back(span);
+        }
+    }
+    std::sort(spans_.begin(), spans_.end(),
+              [](const Span& a, const Span& b) { return a.first < b.first; });
+    // Spans that overlap or nearly touch go up as one.
+    constexpr size_t kJoinGap = 64;
+    size_t joined = 0;
+    for (const Span& span : spans_) {
+        if (joined > 0 && span.first <= spans_[joined - 1].end + kJoinGap) {
+            spans_[joined - 1].end = std::max(spans_[joined - 1].end, span.end);
+        } else {
+            spans_[joined++] = span;
+        }
+    }
+    for (size_t i = 0; i < joined; ++i) {
+        UploadSpan(own, draw, spans_[i]);
+    }
 }
 
 GlGeometry GlMeshCache::Prepare(const MeshDraw& draw) {
     MeshBuffers& mesh = BuffersOf(draw);
-    // Only a skinned mesh's vertices change without the mesh changing.
+    // Only a skinned mesh's vertices change without the mesh changing, and then only the
+    // vertices its shapes move.
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(draw.renderer);
     const uint64_t morphPasses = skinned ? skinned->MorphPassCount() : 0;
+    const std::span<const float> weights =
+        skinned ? skinned->BlendShapeWeights() : std::span<const float>();
 
     RendererBuffers& own = renderers_[draw.renderer->InstanceId()];
     own.lastPass = passes_;
-    if (!own.positions || own.meshSerial != mesh.serial || own.morphPasses != morphPasses) {
-        if (!own.positions) {
-            own.positions = GlName(GlKind::Buffer, context_);
-        }
-        UploadArray(GL_ARRAY_BUFFER, own.positions.Get(), draw.positions, GL_DYNAMIC_DRAW);
-        if (draw.normals.empty()) {
-            own.normals = GlName();
-        } else {
-            if (!own.normals) {
-                own.normals = GlName(GlKind::Buffer, context_);
-            }
-            UploadArray(GL_ARRAY_BUFFER, own.normals.Get(), draw.normals, GL_DYNAMIC_DRAW);
-        }
+    const bool whole = !own.positions || own.meshSerial != mesh.serial ||
+                       own.vertexCount != draw.positions.size() ||
+                       static_cast<bool>(own.normals) != !draw.normals.empty();
+    if (whole) {
+        UploadWhole(own, mesh, draw);
+    } else if (own.morphPasses != morphPasses) {
+        UploadMoved(own, mesh, draw, weights);
+    }
+    if (whole || own.morphPasses != morphPasses) {
         own.meshSerial = mesh.serial;
         own.morphPasses = morphPasses;
+        own.weights.assign(weights.begin(), weights.end());
         ++vertexUploads_;
     }
-    return {own.positions.Get(), own.normals.Get(), mesh.uv.Get(), mesh.indices.Get(),
-            mesh.subMeshes};
+    return {own.vertexArray.Get(), static_cast<bool>(own.normals), mesh.subMeshes};
 }
 
 void GlMeshCache::EndPass() {

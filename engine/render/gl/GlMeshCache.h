@@ -1,9 +1,11 @@
 #pragma once
 // The GPU side of the meshes cameras draw. A mesh's uv and triangles live in its
 // NativeResource slot and follow Mesh::Version(); each renderer has its own vertex positions
-// and normals (a skinned mesh's morph is the renderer's), uploaded only when the mesh or the
-// morph changed since the last upload. Buffers of renderers that stopped drawing are freed
-// after a while.
+// and normals (a skinned mesh's morph is the renderer's) and its own vertex array over them
+// and its mesh's buffers. A renderer's vertices go to the GPU whole when its mesh changed, and
+// after a morph only the spans of vertices moved by the shapes whose weights changed, updated
+// in place.
+// Buffers of renderers that stopped drawing are freed after a while.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,7 @@
 
 namespace engine {
 
+class GlState;
 struct MeshDraw;
 
 struct GlSubMesh {
@@ -23,16 +26,14 @@ struct GlSubMesh {
 };
 
 struct GlGeometry {
-    GLuint positions = 0;
-    GLuint normals = 0;  // 0: the mesh has none
-    GLuint uv = 0;       // 0: the mesh has none
-    GLuint indices = 0;  // 32-bit
+    GLuint vertexArray = 0;  // attributes 0 position, 1 normal, 2 uv; 32-bit indices
+    bool hasNormals = false;
     std::span<const GlSubMesh> subMeshes;
 };
 
 class GlMeshCache {
 public:
-    GlMeshCache(uint64_t backendId, std::weak_ptr<const void> context);
+    GlMeshCache(uint64_t backendId, const std::shared_ptr<GlState>& state);
 
     // Uploads what changed since this renderer's last draw. The result is valid until the
     // next call.
@@ -44,18 +45,31 @@ public:
     void EndPass();
 
 private:
+    struct Span {  // of vertices: first .. end - 1
+        size_t first = 0;
+        size_t end = 0;
+    };
     struct MeshBuffers;  // in a mesh's NativeResource slot
     struct RendererBuffers {
         uint64_t meshSerial = 0;  // of the MeshBuffers the vertices were uploaded for
         uint64_t morphPasses = 0;
         uint64_t lastPass = 0;
+        size_t vertexCount = 0;
+        std::vector<float> weights;  // as uploaded
         GlName positions;
         GlName normals;
+        GlName vertexArray;
     };
     MeshBuffers& BuffersOf(const MeshDraw& draw);
+    void UploadWhole(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw);
+    void UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, const MeshDraw& draw,
+                     std::span<const float> weights);
+    void UploadSpan(const RendererBuffers& own, const MeshDraw& draw, Span span);
 
     uint64_t backendId_;
-    std::weak_ptr<const void> context_;
+    GlState& state_;
+    std::vector<Span> spans_;  // of one upload, kept
+    std::weak_ptr<GlState> context_;
     std::unordered_map<uint32_t, RendererBuffers> renderers_;  // by renderer instance id
     uint64_t passes_ = 0;
     uint64_t vertexUploads_ = 0;

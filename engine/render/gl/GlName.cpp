@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "engine/render/gl/GlState.h"
+
 namespace engine {
 
-GlName::GlName(GlKind kind, std::weak_ptr<const void> context)
+GlName::GlName(GlKind kind, std::weak_ptr<GlState> context)
     : kind_(kind), context_(std::move(context)) {
+    if (auto state = context_.lock()) {
+        state->CountCalls();
+    }
     switch (kind_) {
         case GlKind::Buffer:
             glGenBuffers(1, &name_);
@@ -45,10 +50,13 @@ GlName& GlName::operator=(GlName&& other) noexcept {
 }
 
 void GlName::Release() {
-    if (name_ == 0 || context_.expired()) {
+    const std::shared_ptr<GlState> state = context_.lock();
+    if (name_ == 0 || !state) {
         name_ = 0;
         return;
     }
+    state->Forget(kind_, name_);
+    state->CountCalls();
     switch (kind_) {
         case GlKind::Buffer:
             glDeleteBuffers(1, &name_);

@@ -18,7 +18,7 @@ std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
 }  // namespace
 
 GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fragmentSource,
-                     std::weak_ptr<const void> context)
+                     std::weak_ptr<GlState> context)
     : name_(std::move(name)), context_(std::move(context)) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = 0;

@@ -8,17 +8,19 @@
 
 namespace engine {
 
+class GlState;
+
 class GlProgram {
 public:
     // Compiles and links; throws std::runtime_error naming the program and carrying the
     // driver's log when either step fails. Like GlName, deletes only while `context` lives.
     GlProgram(std::string name, const char* vertexSource, const char* fragmentSource,
-              std::weak_ptr<const void> context);
+              std::weak_ptr<GlState> context);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    void Use() const { glUseProgram(program_); }
+    GLuint Get() const { return program_; }
     // The location of a uniform; -1 (which GL ignores) when the program has none of that name.
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
@@ -27,7 +29,7 @@ private:
 
     std::string name_;
     GLuint program_ = 0;
-    std::weak_ptr<const void> context_;
+    std::weak_ptr<GlState> context_;
 };
 
 }  // namespace engine

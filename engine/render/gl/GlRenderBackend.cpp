@@ -6,14 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -21,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/gl/GlUniform.h"
 
 namespace engine {
 namespace {
@@ -44,39 +44,54 @@ void ZeroRows(std::span<uint8_t> dest, int width, int height, size_t rowBytes) {
     }
 }
 
-void SetColor(GLint location, Color color) {
-    glUniform4f(location, color.r, color.g, color.b, color.a);
-}
-
 }  // namespace
 
 // The uniforms of a program built on the mesh vertex shader.
 struct GlRenderBackend::MeshProgram {
-    MeshProgram(std::string name, const char* fragment, std::weak_ptr<const void> context)
-        : program(std::move(name), GlShaderSources::MeshVertex, fragment, std::move(context)),
-          model(program.Uniform("uModel")),
-          normalMatrix(program.Uniform("uNormalMatrix")),
-          viewProjection(program.Uniform("uViewProjection")),
-          uvRect(program.Uniform("uUvRect")),
-          outline(program.Uniform("uOutline")),
-          aspect(program.Uniform("uAspect")),
-          cameraPosition(program.Uniform("uCameraPosition")),
-          cameraForward(program.Uniform("uCameraForward")),
-          orthographic(program.Uniform("uOrthographic")),
-          color(program.Uniform("uColor")),
-          mainTex(program.Uniform("uMainTex")),
-          lit(program.Uniform("uLit")),
-          lightCount(program.Uniform("uLightCount")),
-          lightDirection(program.Uniform("uLightDirection")),
-          lightColor(program.Uniform("uLightColor")),
-          ambient(program.Uniform("uAmbient")),
-          outlineColor(program.Uniform("uOutlineColor")) {}
+    MeshProgram(std::string name, const char* fragment, const std::shared_ptr<GlState>& state)
+        : program(std::move(name), GlShaderSources::MeshVertex, fragment, state),
+          model(program, "uModel"),
+          viewProjection(program, "uViewProjection"),
+          uvRect(program, "uUvRect"),
+          outline(program, "uOutline"),
+          aspect(program, "uAspect"),
+          cameraPosition(program, "uCameraPosition"),
+          cameraForward(program, "uCameraForward"),
+          orthographic(program, "uOrthographic"),
+          color(program, "uColor"),
+          lit(program, "uLit"),
+          lightCount(program, "uLightCount"),
+          lightDirection(program, "uLightDirection"),
+          lightColor(program, "uLightColor"),
+          outlineColor(program, "uOutlineColor") {
+        // Fixed for the program's life: the sampler reads unit 0, the only one in use.
+        state->UseProgram(program.Get());
+        GlUniform<int>(program, "uMainTex").Set(*state, 0);
+        GlUniform<glm::vec3>(program, "uAmbient").Set(*state, glm::vec3(kAmbient));
+    }
 
     GlProgram program;
-    GLint model, normalMatrix, viewProjection, uvRect, outline, aspect;
-    GLint cameraPosition, cameraForward, orthographic;
-    GLint color, mainTex, lit, lightCount, lightDirection, lightColor, ambient;
-    GLint outlineColor;
+    GlUniform<glm::mat4> model, viewProjection;
+    GlUniform<glm::vec4> uvRect;
+    GlUniform<float> outline, aspect;
+    GlUniform<glm::vec3> cameraPosition, cameraForward;
+    GlUniform<int> orthographic;
+    GlUniform<Color> color;
+    GlUniform<int> lit, lightCount;
+    GlUniform<std::array<glm::vec3, kMaxLights>> lightDirection, lightColor;
+    GlUniform<Color> outlineColor;
+};
+
+// What a camera pass gives every program.
+struct GlRenderBackend::PassUniforms {
+    glm::mat4 viewProjection{1.f};
+    float aspect = 1.f;
+    glm::vec3 cameraPosition{0.f};
+    glm::vec3 cameraForward{0.f, 0.f, 1.f};
+    int orthographic = 0;
+    int lightCount = 0;
+    std::array<glm::vec3, kMaxLights> lightDirections{};
+    std::array<glm::vec3, kMaxLights> lightColors{};
 };
 
 // What a material asks for, read once per draw.
@@ -93,10 +108,7 @@ struct GlRenderBackend::Look {
 
 // One sub-mesh in GPU buffers.
 struct GlRenderBackend::Drawable {
-    GLuint positions = 0;
-    GLuint normals = 0;
-    GLuint uv = 0;
-    GLuint indices = 0;
+    GLuint vertexArray = 0;
     GlSubMesh range;
 };
 
@@ -109,25 +121,53 @@ struct GlRenderBackend::Blended {
     size_t order;  // ties keep the order of the draws
 };
 
-GlRenderBackend::GlRenderBackend()
-    : life_(std::make_shared<int>(0)),
-      textures_(Id(), life_),
-      meshes_(Id(), life_),
-      sky_(life_),
-      surface_(std::make_unique<MeshProgram>("Surface", GlShaderSources::SurfaceFragment, life_)),
-      outline_(std::make_unique<MeshProgram>("Outline", GlShaderSources::OutlineFragment, life_)),
-      vertexArray_(GlKind::VertexArray, life_),
-      quadVertices_(GlKind::Buffer, life_),
-      quadIndices_(GlKind::Buffer, life_) {
+namespace {
+
+int SupportedSamples(int wanted, GlState& state) {
+    if (wanted <= 1) {
+        return 0;
+    }
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    state.CountCalls();
+    const int samples = std::min(wanted, static_cast<int>(most));
+    return samples > 1 ? samples : 0;
+}
+
+}  // namespace
+
+GlRenderBackend::GlRenderBackend(int screenSamples)
+    : state_(std::make_shared<GlState>(stats_)),
+      textures_(Id(), state_),
+      meshes_(Id(), state_),
+      sky_(state_),
+      surface_(std::make_unique<MeshProgram>("Surface", GlShaderSources::SurfaceFragment, state_)),
+      outline_(std::make_unique<MeshProgram>("Outline", GlShaderSources::OutlineFragment, state_)),
+      quadVertexArray_(GlKind::VertexArray, state_),
+      quadVertices_(GlKind::Buffer, state_),
+      quadIndices_(GlKind::Buffer, state_),
+      screenSamples_(SupportedSamples(screenSamples, *state_)),
+      pass_(std::make_unique<PassUniforms>()) {
+    // A mesh without normals or uv reads these.
+    glVertexAttrib3f(kNormal, 0.f, 0.f, 0.f);
+    glVertexAttrib2f(kUv, 0.f, 0.f);
     // Four corners (x, y, z), then their uv.
     const float quad[] = {-0.5f, -0.5f, 0.f, -0.5f, 0.5f, 0.f, 0.5f, 0.5f, 0.f, 0.5f,
                           -0.5f, 0.f,   0.f, 0.f,   0.f,  1.f, 1.f,  1.f,  1.f, 0.f};
     const uint32_t corners[] = {0, 1, 2, 0, 2, 3};
-    glBindVertexArray(vertexArray_.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, quadVertices_.Get());
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_.Get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    state_->BindElementBuffer(quadIndices_.Get());
+    state_->BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    state_->BindArrayBuffer(quadVertices_.Get());
+    state_->BufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    state_->BindVertexArray(quadVertexArray_.Get());
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, 0,
+                          reinterpret_cast<const void*>(12 * sizeof(float)));
+    state_->CountCalls(6);
+    state_->SetVertexArrayIndices(quadIndices_.Get());
+    blended_.reserve(64);  // grows in the first pass with more blended draws, then stays
 }
 
 GlRenderBackend::~GlRenderBackend() = default;
@@ -167,47 +207,29 @@ GlRenderBackend::Look GlRenderBackend::LookOf(const Material& material) const {
 
 void GlRenderBackend::BindTarget(const RenderTexture* target, int width, int height) {
     if (target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, textures_.Target(*target).Framebuffer());
+        state_->BindFramebuffer(textures_.Target(*target).Framebuffer());
     } else {
-        screen_.Resize(width, height, kScreenDepthBits, life_, "the screen");
-        glBindFramebuffer(GL_FRAMEBUFFER, screen_.Framebuffer());
+        screen_.Resize(width, height, kScreenDepthBits, screenSamples_, *state_, state_,
+                       "the screen");
+        state_->BindFramebuffer(screen_.Framebuffer());
+        screen_.MarkDrawn();
     }
-    glViewport(0, 0, width, height);
+    state_->Viewport(width, height);
 }
 
-int GlRenderBackend::SetPassUniforms(const MeshProgram& program, const CameraPass& pass) const {
-    const glm::mat4 cameraToWorld = glm::inverse(pass.view);
-    const glm::vec3 position(cameraToWorld[3]);
-    const glm::vec3 forward = glm::normalize(glm::vec3(cameraToWorld[2]));
-    program.program.Use();
-    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glUniform1f(program.aspect, aspect_);
-    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(position));
-    glUniform3fv(program.cameraForward, 1, glm::value_ptr(forward));
-    // An orthographic projection keeps w at 1.
-    glUniform1i(program.orthographic, pass.projection[3][3] == 1.f ? 1 : 0);
-    glUniform1i(program.mainTex, 0);
-
-    std::array<glm::vec3, kMaxLights> directions{};
-    std::array<glm::vec3, kMaxLights> colors{};
-    int count = 0;
-    for (const Light* light : pass.lights) {
-        if (count == kMaxLights) {
-            break;
-        }
-        if (light->Type() != LightType::Directional) {
-            continue;
-        }
-        directions[count] = light->GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f);
-        const Color color = light->Color();
-        colors[count] = glm::vec3(color.r, color.g, color.b) * light->Intensity();
-        ++count;
-    }
-    glUniform1i(program.lightCount, count);
-    glUniform3fv(program.lightDirection, kMaxLights, glm::value_ptr(directions[0]));
-    glUniform3fv(program.lightColor, kMaxLights, glm::value_ptr(colors[0]));
-    glUniform3f(program.ambient, kAmbient, kAmbient, kAmbient);
-    return count;
+GlRenderBackend::MeshProgram& GlRenderBackend::UseProgram(MeshProgram& program) {
+    GlState& state = *state_;
+    state.UseProgram(program.program.Get());
+    const PassUniforms& pass = *pass_;
+    program.viewProjection.Set(state, pass.viewProjection);
+    program.aspect.Set(state, pass.aspect);
+    program.cameraPosition.Set(state, pass.cameraPosition);
+    program.cameraForward.Set(state, pass.cameraForward);
+    program.orthographic.Set(state, pass.orthographic);
+    program.lightCount.Set(state, pass.lightCount);
+    program.lightDirection.Set(state, pass.lightDirections);
+    program.lightColor.Set(state, pass.lightColors);
+    return program;
 }
 
 void GlRenderBackend::BeginPass(const CameraPass& pass) {
@@ -219,34 +241,57 @@ void GlRenderBackend::BeginPass(const CameraPass& pass) {
     if (passSkipped_) {
         return;
     }
+    if (preparing_) {
+        if (pass.target) {
+            textures_.Target(*pass.target);
+        }
+        return;
+    }
     BindTarget(pass.target, pass.width, pass.height);
     if (!pass.target) {
         screenFrame_ = CurrentFrame();
     }
+    GlState& state = *state_;
     view_ = pass.view;
-    viewProjection_ = pass.projection * pass.view;
-    aspect_ = static_cast<float>(pass.width) / static_cast<float>(pass.height);
+    PassUniforms& uniforms = *pass_;
+    uniforms.viewProjection = pass.projection * pass.view;
+    uniforms.aspect = static_cast<float>(pass.width) / static_cast<float>(pass.height);
+    const glm::mat4 cameraToWorld = glm::inverse(pass.view);
+    uniforms.cameraPosition = glm::vec3(cameraToWorld[3]);
+    uniforms.cameraForward = glm::normalize(glm::vec3(cameraToWorld[2]));
+    // An orthographic projection keeps w at 1.
+    uniforms.orthographic = pass.projection[3][3] == 1.f ? 1 : 0;
+    uniforms.lightDirections = {};
+    uniforms.lightColors = {};
+    int count = 0;
+    for (const Light* light : pass.lights) {
+        if (count == kMaxLights) {
+            break;
+        }
+        if (light->Type() != LightType::Directional) {
+            continue;
+        }
+        uniforms.lightDirections[count] =
+            light->GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f);
+        const Color color = light->Color();
+        uniforms.lightColors[count] = glm::vec3(color.r, color.g, color.b) * light->Intensity();
+        ++count;
+    }
+    uniforms.lightCount = count;
 
-    glDepthMask(GL_TRUE);
+    state.SetDepthWrite(true);
     const Color clear = pass.background;
     // The screen is opaque: what shows through it would be the desktop.
-    glClearColor(clear.r, clear.g, clear.b, pass.target ? clear.a : 1.f);
-    glClearDepthf(1.f);
+    state.SetClearColor({clear.r, clear.g, clear.b, pass.target ? clear.a : 1.f});
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    state.CountCalls();
     if (pass.sky) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, pass.target ? GL_TRUE : GL_FALSE);
+        state.SetAlphaWrite(pass.target != nullptr);
         sky_.Draw(*pass.sky);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        state.SetAlphaWrite(true);
     }
-
-    passLights_ = SetPassUniforms(*surface_, pass);
-    SetPassUniforms(*outline_, pass);
-    glBindVertexArray(vertexArray_.Get());
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    state.SetDepthTest(true);
+    state.SetBlend(false);
 }
 
 void GlRenderBackend::DrawMesh(const MeshDraw& draw) {
@@ -258,19 +303,26 @@ void GlRenderBackend::DrawMesh(const MeshDraw& draw) {
     if (geometry.subMeshes.empty()) {
         return;
     }
+    if (preparing_) {
+        for (const std::shared_ptr<Material>& material : draw.materials) {
+            if (material) {
+                textures_.Sample(LookOf(*material).texture.get());
+            }
+        }
+        return;
+    }
     for (size_t slot = 0; slot < draw.materials.size(); ++slot) {
         const Material* material = draw.materials[slot].get();
         if (!material) {
             continue;
         }
         const size_t subMesh = std::min(slot, geometry.subMeshes.size() - 1);
-        const Drawable drawable{geometry.positions, geometry.normals, geometry.uv, geometry.indices,
-                                geometry.subMeshes[subMesh]};
+        const Drawable drawable{geometry.vertexArray, geometry.subMeshes[subMesh]};
         if (drawable.range.count == 0) {
             continue;
         }
         Look look = LookOf(*material);
-        if (look.outline && drawable.normals) {
+        if (look.outline && geometry.hasNormals) {
             DrawOutline(drawable, look, draw.localToWorld);
         }
         if (!look.surface) {
@@ -290,6 +342,10 @@ void GlRenderBackend::DrawSprite(const SpriteDraw& draw) {
         return;
     }
     const Sprite& sprite = *draw.sprite;
+    if (preparing_) {
+        textures_.Sample(sprite.GetTexture().get());
+        return;
+    }
     const Vector2 size = sprite.Size() / sprite.PixelsPerUnit();
     const glm::mat4 model = glm::scale(draw.localToWorld, glm::vec3(size, 1.f));
     glm::vec4 uvRect = kWholeUv;
@@ -303,8 +359,7 @@ void GlRenderBackend::DrawSprite(const SpriteDraw& draw) {
     look.lit = false;
     look.color = draw.color;
     look.texture = sprite.GetTexture();
-    const GLuint quad = quadVertices_.Get();
-    Queue({quad, 0, quad, quadIndices_.Get(), {0, 6}}, std::move(look), model, uvRect);
+    Queue({quadVertexArray_.Get(), {0, 6}}, std::move(look), model, uvRect);
 }
 
 void GlRenderBackend::EndPass() {
@@ -316,71 +371,30 @@ void GlRenderBackend::EndPass() {
     inPass_ = false;
 }
 
-namespace {
-
-// Points the attributes at a drawable's buffers; a sprite quad keeps its uv after the
-// positions of its four corners in the same buffer.
-void BindAttributes(GLuint positions, GLuint normals, GLuint uv, GLuint indices) {
-    glBindBuffer(GL_ARRAY_BUFFER, positions);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-    if (normals) {
-        glBindBuffer(GL_ARRAY_BUFFER, normals);
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-    } else {
-        glDisableVertexAttribArray(kNormal);
-        glVertexAttrib3f(kNormal, 0.f, 0.f, 0.f);
-    }
-    if (uv) {
-        glBindBuffer(GL_ARRAY_BUFFER, uv);
-        glEnableVertexAttribArray(kUv);
-        const auto* offset =
-            uv == positions ? reinterpret_cast<const void*>(12 * sizeof(float)) : nullptr;
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, 0, offset);
-    } else {
-        glDisableVertexAttribArray(kUv);
-        glVertexAttrib2f(kUv, 0.f, 0.f);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-}
-
-void DrawRange(const GlSubMesh& range) {
-    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.offset));
-}
-
-}  // namespace
-
 void GlRenderBackend::DrawSurface(const Drawable& drawable, const Look& look,
                                   const glm::mat4& model, const glm::vec4& uvRect) {
-    const MeshProgram& program = *surface_;
-    program.program.Use();
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(program.uvRect, 1, glm::value_ptr(uvRect));
-    glUniform1f(program.outline, 0.f);
-    SetColor(program.color, look.color);
-    glUniform1i(program.lit, look.lit && passLights_ > 0 ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Sample(look.texture.get()));
-    BindAttributes(drawable.positions, drawable.normals, drawable.uv, drawable.indices);
-    DrawRange(drawable.range);
+    GlState& state = *state_;
+    MeshProgram& program = UseProgram(*surface_);
+    program.model.Set(state, model);
+    program.uvRect.Set(state, uvRect);
+    program.outline.Set(state, 0.f);
+    program.color.Set(state, look.color);
+    program.lit.Set(state, look.lit && pass_->lightCount > 0 ? 1 : 0);
+    state.BindTexture(textures_.Sample(look.texture.get()));
+    state.BindVertexArray(drawable.vertexArray);
+    state.DrawElements(drawable.range.count, drawable.range.offset);
 }
 
 void GlRenderBackend::DrawOutline(const Drawable& drawable, const Look& look,
-                                  const glm::mat4& model) const {
-    const MeshProgram& program = *outline_;
-    program.program.Use();
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(program.uvRect, 1, glm::value_ptr(kWholeUv));
-    glUniform1f(program.outline, std::max(look.outlineWidth, 0.f));
-    SetColor(program.outlineColor, look.outlineColor);
-    BindAttributes(drawable.positions, drawable.normals, drawable.uv, drawable.indices);
-    DrawRange(drawable.range);
+                                  const glm::mat4& model) {
+    GlState& state = *state_;
+    MeshProgram& program = UseProgram(*outline_);
+    program.model.Set(state, model);
+    program.uvRect.Set(state, kWholeUv);
+    program.outline.Set(state, std::max(look.outlineWidth, 0.f));
+    program.outlineColor.Set(state, look.outlineColor);
+    state.BindVertexArray(drawable.vertexArray);
+    state.DrawElements(drawable.range.count, drawable.range.offset);
 }
 
 void GlRenderBackend::Queue(const Drawable& drawable, Look look, const glm::mat4& model,
@@ -396,69 +410,88 @@ void GlRenderBackend::DrawBlended() {
     std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    state_->SetBlend(true);
+    state_->SetDepthWrite(false);
     for (const Blended& draw : blended_) {
         DrawSurface(draw.drawable, draw.look, draw.model, draw.uvRect);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     blended_.clear();
 }
 
 void GlRenderBackend::ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                                  std::span<uint8_t> dest, size_t destRowBytes) {
-    GLuint framebuffer = 0;
-    int sourceWidth = 0;
-    int sourceHeight = 0;
+    GlState& state = *state_;
+    GlRenderTarget* target = nullptr;
     if (source) {
-        const GlRenderTarget& target = textures_.Target(*source);
-        framebuffer = target.Framebuffer();
-        sourceWidth = target.Width();
-        sourceHeight = target.Height();
+        target = &textures_.Target(*source);
     } else if (screen_.Framebuffer()) {
-        framebuffer = screen_.Framebuffer();
-        sourceWidth = screen_.Width();
-        sourceHeight = screen_.Height();
+        target = &screen_;
     }
-    if (!framebuffer || x + width > sourceWidth || y + height > sourceHeight) {
+    if (!target || x + width > target->Width() || y + height > target->Height()) {
         ZeroRows(dest, width, height, destRowBytes);
         return;
     }
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    target->Resolve(state);
+    const GlState::Framebuffers previous = state.BoundFramebuffers();
+    state.BindReadFramebuffer(target->ResolvedFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(destRowBytes / 4));
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, dest.data());
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    state.CountCalls(4);
+    state.RestoreFramebuffers(previous);
 }
 
 void GlRenderBackend::UploadTexture(const Texture2D& texture) {
     textures_.Upload(texture);
 }
 
+void GlRenderBackend::PrepareScene() {
+    // The cameras' passes with nothing drawn: their meshes and textures go to the GPU.
+    // (Cameras draw into the installed backend.)
+    if (&Graphics::Backend() != this) {
+        return;
+    }
+    preparing_ = true;
+    try {
+        Graphics::RenderFrame();
+    } catch (...) {
+        preparing_ = false;
+        inPass_ = false;
+        throw;
+    }
+    preparing_ = false;
+    if (prepareScene_) {
+        prepareScene_();
+    }
+}
+
 void GlRenderBackend::BindScreen(int width, int height) {
     BindTarget(nullptr, width, height);
     if (screenFrame_ != CurrentFrame()) {
-        glClearColor(0.f, 0.f, 0.f, 1.f);
+        state_->SetClearColor({0.f, 0.f, 0.f, 1.f});
         glClear(GL_COLOR_BUFFER_BIT);
+        state_->CountCalls();
     }
 }
 
 void GlRenderBackend::PresentScreen(int drawableWidth, int drawableHeight) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    GlState& state = *state_;
     if (!screen_.Framebuffer()) {
-        glClearColor(0.f, 0.f, 0.f, 1.f);
+        state.BindFramebuffer(0);
+        state.SetClearColor({0.f, 0.f, 0.f, 1.f});
         glClear(GL_COLOR_BUFFER_BIT);
+        state.CountCalls();
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.Framebuffer());
+    screen_.Resolve(state);
+    state.BindDrawFramebuffer(0);
+    state.BindReadFramebuffer(screen_.ResolvedFramebuffer());
     const bool sameSize = drawableWidth == screen_.Width() && drawableHeight == screen_.Height();
     glBlitFramebuffer(0, 0, screen_.Width(), screen_.Height(), 0, 0, drawableWidth, drawableHeight,
                       GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    state.CountCalls();
+    state.BindReadFramebuffer(0);
 }
 
 }  // namespace engine

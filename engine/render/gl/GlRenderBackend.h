@@ -19,10 +19,18 @@
 // Sprite renderers draw their sprite as a quad centred on the object, sprite size divided by
 // pixels per unit, blended and unlit. Nothing is culled by winding.
 //
+// The screen may be multisampled (the constructor's sample count, at most what the driver
+// offers); it is resolved when read or presented. Render textures are not.
+//
+// State changes go through a cache (GlState), uniforms are sent only when their value
+// changed, every mesh draws from a vertex array of its own, and Stats() counts what went to
+// the GPU.
+//
 // Needs a current GLES 3.0 context on the calling thread for its whole life, and the context
 // must outlive it. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +43,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderTarget.h"
 #include "engine/render/gl/GlSky.h"
+#include "engine/render/gl/GlState.h"
 #include "engine/render/gl/GlTextureStore.h"
 
 namespace engine {
@@ -43,8 +52,9 @@ class Texture;
 
 class GlRenderBackend final : public RenderBackend {
 public:
+    // `screenSamples` above 1 multisamples the screen (clamped to the driver's maximum).
     // Throws std::runtime_error when a built-in program fails to build (a driver fault).
-    GlRenderBackend();
+    explicit GlRenderBackend(int screenSamples = 0);
     ~GlRenderBackend() override;
 
     // Throw std::logic_error for a pass inside a pass, or a draw or EndPass outside one.
@@ -57,6 +67,10 @@ public:
     void ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                     std::span<uint8_t> dest, size_t destRowBytes) override;
     void UploadTexture(const Texture2D& texture) override;
+    // Makes the GPU copies of what the cameras would draw now (their passes, without
+    // pixels), then runs the preparer the UI renderer set. Does nothing unless this is the
+    // installed backend, which the cameras draw into.
+    void PrepareScene() override;
 
     // For drawing over the frame (the UI): binds the screen at this size, with the viewport
     // over all of it. When no camera drew into the screen this frame, it is cleared to opaque
@@ -67,9 +81,13 @@ public:
     // Copies the screen into the default framebuffer of the current surface, scaled to fill
     // drawableWidth x drawableHeight.
     void PresentScreen(int drawableWidth, int drawableHeight);
+    // What else PrepareScene does (the UI's glyphs and sprites); empty to remove.
+    void SetScenePreparer(std::function<void()> prepare) { prepareScene_ = std::move(prepare); }
 
+    GlState& State() { return *state_; }
     // Expires when the backend is destroyed; GL objects made for it check it (GlName).
-    std::weak_ptr<const void> Context() const { return life_; }
+    std::weak_ptr<GlState> Context() const { return state_; }
+    int ScreenSamples() const { return screenSamples_; }
     uint64_t VertexUploadCount() const { return meshes_.VertexUploadCount(); }
 
 private:
@@ -77,37 +95,39 @@ private:
     struct Look;
     struct Drawable;
     struct Blended;
+    struct PassUniforms;
 
     Look LookOf(const Material& material) const;
     void BindTarget(const RenderTexture* target, int width, int height);
-    // Returns the number of lights the pass shades with.
-    int SetPassUniforms(const MeshProgram& program, const CameraPass& pass) const;
+    // Uses the program and brings its per-pass uniforms up to date.
+    MeshProgram& UseProgram(MeshProgram& program);
     void DrawSurface(const Drawable& drawable, const Look& look, const glm::mat4& model,
                      const glm::vec4& uvRect);
-    void DrawOutline(const Drawable& drawable, const Look& look, const glm::mat4& model) const;
+    void DrawOutline(const Drawable& drawable, const Look& look, const glm::mat4& model);
     void Queue(const Drawable& drawable, Look look, const glm::mat4& model,
                const glm::vec4& uvRect);
     void DrawBlended();
     void RequirePass(const char* call) const;
 
-    std::shared_ptr<const void> life_;  // first: every other member may check it
+    std::shared_ptr<GlState> state_;  // first: every other member may check it
     GlTextureStore textures_;
     GlMeshCache meshes_;
     GlSky sky_;
     std::unique_ptr<MeshProgram> surface_;
     std::unique_ptr<MeshProgram> outline_;
-    GlName vertexArray_;
-    GlName quadVertices_;  // sprites: positions then uv of a unit quad
+    GlName quadVertexArray_;  // sprites: a unit quad
+    GlName quadVertices_;     // positions then uv
     GlName quadIndices_;
     GlRenderTarget screen_;
+    int screenSamples_ = 0;
     int64_t screenFrame_ = -1;  // the frame a camera last drew into the screen
+    std::function<void()> prepareScene_;
 
     bool inPass_ = false;
+    bool preparing_ = false;    // in PrepareScene: passes make resources and draw nothing
     bool passSkipped_ = false;  // a view without pixels draws nothing
     glm::mat4 view_{1.f};
-    glm::mat4 viewProjection_{1.f};
-    float aspect_ = 1.f;
-    int passLights_ = 0;
+    std::unique_ptr<PassUniforms> pass_;
     std::vector<Blended> blended_;  // kept across passes
 };
 

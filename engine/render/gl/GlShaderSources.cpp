@@ -7,7 +7,6 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uUvRect;   // offset (xy) and scale (zw) of the uv
 uniform float uOutline;
@@ -18,7 +17,11 @@ out vec2 vUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    // The inverse transpose of the model's 3x3 part: its cofactor matrix over its determinant.
+    mat3 m = mat3(uModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float determinant = dot(m[0], cofactor[0]);
+    vNormal = cofactor * aNormal / (determinant != 0.0 ? determinant : 1.0);
     vUv = uUvRect.xy + aUv * uUvRect.zw;
     vec4 clip = uViewProjection * world;
     if (uOutline > 0.0) {

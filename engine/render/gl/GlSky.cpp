@@ -4,18 +4,23 @@
 #include "engine/render/Rgba8.h"
 #include "engine/render/SkyGradient.h"
 #include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/gl/GlState.h"
 
 namespace engine {
 
-GlSky::GlSky(std::weak_ptr<const void> context)
-    : program_("Sky", GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, context),
-      skyLocation_(program_.Uniform("uSky")),
-      texture_(GlKind::Texture, context) {
-    glBindTexture(GL_TEXTURE_2D, texture_.Get());
+GlSky::GlSky(const std::shared_ptr<GlState>& state)
+    : state_(*state),
+      program_("Sky", GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, state),
+      texture_(GlKind::Texture, state) {
+    state_.BindTexture(texture_.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The sampler reads unit 0, the only one in use, for the program's life.
+    state_.UseProgram(program_.Get());
+    glUniform1i(program_.Uniform("uSky"), 0);
+    state_.CountCalls(6);
 }
 
 void GlSky::Draw(const Gradient& gradient) {
@@ -24,20 +29,17 @@ void GlSky::Draw(const Gradient& gradient) {
         const std::array<uint8_t, 4> pixel = PackRgba8(SkyGradient::RowColor(gradient, row, kRows));
         std::copy(pixel.begin(), pixel.end(), rows.begin() + row * 4);
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_.Get());
+    state_.BindTexture(texture_.Get());
     if (!uploaded_ || rows != rows_) {
         rows_ = rows;
         uploaded_ = true;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, kRows, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rows_.data());
+        state_.SetUnpackAlignment(4);
+        state_.TexImage2D(GL_RGBA8, 1, kRows, GL_RGBA, rows_.data(), 4);
     }
-    program_.Use();
-    glUniform1i(skyLocation_, 0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    state_.UseProgram(program_.Get());
+    state_.SetDepthTest(false);
+    state_.SetBlend(false);
+    state_.DrawArrays(0, 3);
 }
 
 }  // namespace engine

@@ -12,19 +12,21 @@
 namespace engine {
 
 class Gradient;
+class GlState;
 
 class GlSky {
 public:
-    explicit GlSky(std::weak_ptr<const void> context);
+    explicit GlSky(const std::shared_ptr<GlState>& state);
 
-    // Into the bound framebuffer, over the whole viewport; leaves depth untouched.
+    // Into the bound framebuffer, over the whole viewport; leaves depth untouched (the depth
+    // test ends up off).
     void Draw(const Gradient& gradient);
 
 private:
     static constexpr int kRows = 256;
 
+    GlState& state_;
     GlProgram program_;
-    GLint skyLocation_;
     GlName texture_;
     std::array<uint8_t, kRows * 4> rows_{};
     bool uploaded_ = false;

@@ -2,32 +2,36 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlState.h"
 
 namespace engine {
 namespace {
 
-void UploadRgba8(GLuint texture, int width, int height, const void* pixels) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+void UploadRgba8(GlState& state, GLuint texture, int width, int height, const void* pixels) {
+    state.BindTexture(texture);
+    state.SetUnpackAlignment(4);
     // Rows go bottom first, as GL stores them, so v = 0 is the bottom of the image.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    state.TexImage2D(GL_RGBA8, width, height, GL_RGBA, pixels, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    state.CountCalls(4);
 }
 
 }  // namespace
 
-GlTextureStore::GlTextureStore(uint64_t backendId, std::weak_ptr<const void> context)
-    : backendId_(backendId), context_(std::move(context)), white_(GlKind::Texture, context_) {
+GlTextureStore::GlTextureStore(uint64_t backendId, const std::shared_ptr<GlState>& state)
+    : backendId_(backendId), state_(*state), context_(state), white_(GlKind::Texture, context_) {
     const uint8_t white[4] = {255, 255, 255, 255};
-    UploadRgba8(white_.Get(), 1, 1, white);
+    UploadRgba8(state_, white_.Get(), 1, 1, white);
 }
 
 GLuint GlTextureStore::Sample(const Texture* texture) {
     if (const auto* target = dynamic_cast<const RenderTexture*>(texture)) {
-        return Target(*target).ColorTexture();
+        GlRenderTarget& gpu = Target(*target);
+        gpu.Resolve(state_);
+        return gpu.ColorTexture();
     }
     if (const auto* image = dynamic_cast<const Texture2D*>(texture)) {
         if (!image->Native().Get(backendId_)) {
@@ -45,7 +49,7 @@ void GlTextureStore::Upload(const Texture2D& texture) {
         name = made.get();
         texture.Native().Set(backendId_, std::move(made));
     }
-    UploadRgba8(name->Get(), texture.Width(), texture.Height(), texture.RawPixels().data());
+    UploadRgba8(state_, name->Get(), texture.Width(), texture.Height(), texture.RawPixels().data());
 }
 
 GlRenderTarget& GlTextureStore::Target(const RenderTexture& texture) {
@@ -55,7 +59,8 @@ GlRenderTarget& GlTextureStore::Target(const RenderTexture& texture) {
         target = made.get();
         texture.Native().Set(backendId_, std::move(made));
     }
-    target->Resize(texture.Width(), texture.Height(), texture.Depth(), context_, texture.Name());
+    target->Resize(texture.Width(), texture.Height(), texture.Depth(), 0, state_, context_,
+                   texture.Name());
     return *target;
 }
 

@@ -10,13 +10,14 @@
 
 namespace engine {
 
+class GlState;
 class RenderTexture;
 class Texture;
 class Texture2D;
 
 class GlTextureStore {
 public:
-    GlTextureStore(uint64_t backendId, std::weak_ptr<const void> context);
+    GlTextureStore(uint64_t backendId, const std::shared_ptr<GlState>& state);
 
     // The texture to sample for `texture`: a Texture2D's pixels, a render texture's image,
     // and one white pixel for nullptr.
@@ -28,7 +29,8 @@ public:
 
 private:
     uint64_t backendId_;
-    std::weak_ptr<const void> context_;
+    GlState& state_;
+    std::weak_ptr<GlState> context_;
     GlName white_;
 };
 

@@ -62,7 +62,7 @@ std::unique_ptr<SdlGlSurface> SdlGlSurface::Create(const GlSurfaceOptions& optio
     } else if (!options.vsync) {
         SDL_GL_SetSwapInterval(0);
     }
-    return std::unique_ptr<SdlGlSurface>(new SdlGlSurface(window, context));
+    return std::unique_ptr<SdlGlSurface>(new SdlGlSurface(window, context, options.samples));
 }
 
 SdlGlSurface::~SdlGlSurface() {

@@ -20,6 +20,9 @@ struct GlSurfaceOptions {
     int height = 1280;
     bool offscreen = false;  // hidden, on the offscreen driver
     bool vsync = true;
+    // Samples per pixel the backend's screen should have (0 or 1: none); the window's own
+    // framebuffer only receives the resolved image.
+    int samples = 0;
 };
 
 class SdlGlSurface {
@@ -33,16 +36,20 @@ public:
     SdlGlSurface& operator=(const SdlGlSurface&) = delete;
 
     SDL_Window* Window() const { return window_; }
+    // The samples per pixel asked for (GlSurfaceOptions::samples).
+    int Samples() const { return samples_; }
     // The size of the default framebuffer in pixels (larger than the window on a HiDPI
     // display).
     void DrawableSize(int& width, int& height) const;
     void SwapBuffers() const;
 
 private:
-    SdlGlSurface(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    SdlGlSurface(SDL_Window* window, void* context, int samples)
+        : window_(window), context_(context), samples_(samples) {}
 
     SDL_Window* window_;
     void* context_;  // SDL_GLContext
+    int samples_;
 };
 
 }  // namespace engine

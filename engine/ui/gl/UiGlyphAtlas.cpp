@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/render/gl/GlState.h"
 
 namespace engine {
 namespace {
@@ -25,22 +26,24 @@ size_t UiGlyphAtlas::KeyHash::operator()(const Key& key) const {
     return hash * 1000003 + static_cast<size_t>(key.codepoint);
 }
 
-UiGlyphAtlas::UiGlyphAtlas(std::weak_ptr<const void> context)
-    : texture_(GlKind::Texture, std::move(context)) {
-    glBindTexture(GL_TEXTURE_2D, texture_.Get());
+UiGlyphAtlas::UiGlyphAtlas(const std::shared_ptr<GlState>& state)
+    : state_(*state), texture_(GlKind::Texture, state) {
+    state_.BindTexture(texture_.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    state_.CountCalls(4);
     Clear();
 }
 
 void UiGlyphAtlas::Clear() {
     const std::vector<uint8_t> blank(static_cast<size_t>(Size) * Size, 0);
-    glBindTexture(GL_TEXTURE_2D, texture_.Get());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+    state_.BindTexture(texture_.Get());
+    state_.SetUnpackAlignment(1);
+    state_.TexImage2D(GL_R8, Size, Size, GL_RED, blank.data(), 1);
     glyphs_.clear();
+    ++generation_;
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     overflowed_ = false;
 }
@@ -102,13 +105,13 @@ const UiGlyph& UiGlyphAtlas::Glyph(FT_Face face, int pixelSize, char32_t codepoi
         const int width = static_cast<int>(bitmap.width);
         const int height = static_cast<int>(bitmap.rows);
         if (width > 0 && height > 0 && Place(width, height, x, y)) {
-            glBindTexture(GL_TEXTURE_2D, texture_.Get());
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            state_.BindTexture(texture_.Get());
+            state_.SetUnpackAlignment(1);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.pitch);
             // FreeType's rows go top first: the glyph's top sits at the cell's lower v.
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE,
-                            bitmap.buffer);
+            state_.TexSubImage2D(x, y, width, height, GL_RED, bitmap.buffer, 1);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            state_.CountCalls(2);
             glyph.width = static_cast<float>(width);
             glyph.height = static_cast<float>(height);
             const float size = static_cast<float>(Size);

@@ -14,6 +14,8 @@ typedef struct FT_FaceRec_* FT_Face;
 
 namespace engine {
 
+class GlState;
+
 struct UiGlyph {
     float advance = 0.f;  // pen movement, pixels
     float left = 0.f;     // bitmap's left edge from the pen
@@ -27,7 +29,7 @@ class UiGlyphAtlas {
 public:
     static constexpr int Size = 1024;
 
-    explicit UiGlyphAtlas(std::weak_ptr<const void> context);
+    explicit UiGlyphAtlas(const std::shared_ptr<GlState>& state);
 
     // Empties the atlas if it overflowed last frame.
     void BeginFrame();
@@ -37,6 +39,8 @@ public:
     // Line metrics of the face at that size, in pixels.
     void Metrics(FT_Face face, int pixelSize, float& ascender, float& descender, float& lineHeight);
     GLuint Texture() const { return texture_.Get(); }
+    // Grows each time the atlas starts empty: glyphs placed before have moved.
+    uint64_t Generation() const { return generation_; }
 
 private:
     struct Key {
@@ -54,7 +58,9 @@ private:
     bool Place(int width, int height, int& x, int& y);
     void Clear();
 
+    GlState& state_;
     GlName texture_;
+    uint64_t generation_ = 0;
     std::unordered_map<Key, UiGlyph, KeyHash> glyphs_;
     int shelfX_ = 0;
     int shelfY_ = 0;

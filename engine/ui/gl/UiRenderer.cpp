@@ -1,13 +1,20 @@
 #include "engine/ui/gl/UiRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSceneTexts.h"
+#include "engine/ui/gl/Utf8.h"
 
 namespace engine {
 namespace {
@@ -45,22 +52,58 @@ Vector2 OnQuad(const std::array<Vector2, 4>& corners, Vector2 unitX, Vector2 uni
     return corners[0] + unitX * x + unitY * y;
 }
 
+// Pixels per canvas unit of a label drawn over `corners`, from its own rectangle, so scaled
+// labels scale text; 0 when the box has no area.
+float PixelScale(const std::array<Vector2, 4>& corners, const TextLabel& label) {
+    const float boxHeight = glm::length(corners[1] - corners[0]);
+    if (glm::length(corners[3] - corners[0]) <= 0.f || boxHeight <= 0.f) {
+        return 0.f;
+    }
+    const RectTransform* rect = label.GetRectTransform();
+    const float localHeight = rect ? rect->LocalRect().height : 0.f;
+    return localHeight > 0.f ? boxHeight / localHeight : 1.f;
+}
+
+// Pixels per canvas unit of the root canvas above the label: glyphs are rasterised at that
+// scale, so a label a tween scales or pulses scales its glyphs instead of making new ones.
+float RasterScale(const TextLabel& label) {
+    const Canvas* canvas = label.GetCanvas();
+    while (canvas && !canvas->IsRootCanvas()) {
+        const Transform* parent = canvas->GetTransform().Parent();
+        canvas = parent ? parent->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
+    }
+    return canvas ? canvas->ScaleFactor() : 1.f;
+}
+
+bool SameItem(const UiDrawItem& a, const UiDrawItem& b) {
+    return a.kind == b.kind && a.graphic == b.graphic && a.corners == b.corners &&
+           a.uv.x == b.uv.x && a.uv.y == b.uv.y && a.uv.width == b.uv.width &&
+           a.uv.height == b.uv.height && a.color == b.color && a.sprite == b.sprite;
+}
+
 }  // namespace
+
+bool UiRenderer::DrawnItem::operator==(const DrawnItem& other) const {
+    return SameItem(item, other.item) && texture == other.texture && revision == other.revision &&
+           pixelScale == other.pixelScale && rasterScale == other.rasterScale;
+}
 
 UiRenderer::UiRenderer(GlRenderBackend& backend, std::filesystem::path resourcesRoot)
     : backend_(backend),
+      state_(backend.State()),
       fonts_(resourcesRoot),
-      atlas_(backend.Context()),
+      atlas_(backend.Context().lock()),
       layout_(fonts_, atlas_),
       textures_(std::move(resourcesRoot)),
       program_("UI", kVertexSource, kFragmentSource, backend.Context()),
-      screenSizeLocation_(program_.Uniform("uScreenSize")),
-      textureLocation_(program_.Uniform("uTexture")),
-      alphaTextureLocation_(program_.Uniform("uAlphaTexture")),
+      screenSize_(program_, "uScreenSize"),
+      alphaTexture_(program_, "uAlphaTexture"),
       vertexArray_(GlKind::VertexArray, backend.Context()),
       vertexBuffer_(GlKind::Buffer, backend.Context()) {
-    glBindVertexArray(vertexArray_.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
+    state_.UseProgram(program_.Get());
+    GlUniform<int>(program_, "uTexture").Set(state_, 0);  // unit 0, the only one in use
+    state_.BindVertexArray(vertexArray_.Get());
+    state_.BindArrayBuffer(vertexBuffer_.Get());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
@@ -70,7 +113,12 @@ UiRenderer::UiRenderer(GlRenderBackend& backend, std::filesystem::path resources
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glBindVertexArray(0);
+    state_.CountCalls(6);
+    backend_.SetScenePreparer([this] { PrepareScene(); });
+}
+
+UiRenderer::~UiRenderer() {
+    backend_.SetScenePreparer({});
 }
 
 void UiRenderer::DrawCanvases(int screenWidth, int screenHeight) {
@@ -84,40 +132,63 @@ void UiRenderer::Draw(std::span<const UiDrawItem> items, int screenWidth, int sc
     }
     backend_.BindScreen(screenWidth, screenHeight);
     atlas_.BeginFrame();
-    program_.Use();
-    glUniform2f(screenSizeLocation_, static_cast<float>(screenWidth),
-                static_cast<float>(screenHeight));
-    glUniform1i(textureLocation_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vertexArray_.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get());
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!SameAsDrawn(items, screenWidth, screenHeight)) {
+        Rebuild(items);
+        drawnAtlas_ = atlas_.Generation();
+        Upload();
+    }
+    DrawBatches();
+}
 
-    for (const UiDrawItem& item : items) {
-        if (item.kind == UiDrawItem::Kind::Text) {
-            if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) {
-                AddText(item, *label);
+bool UiRenderer::SameAsDrawn(std::span<const UiDrawItem> items, int screenWidth, int screenHeight) {
+    bool same = drawnValid_ && items.size() == drawn_.size() && screenWidth == drawnWidth_ &&
+                screenHeight == drawnHeight_ && drawnAtlas_ == atlas_.Generation();
+    drawn_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        DrawnItem now{items[i]};
+        if (items[i].kind == UiDrawItem::Kind::Text) {
+            if (const auto* label = dynamic_cast<const TextLabel*>(items[i].graphic)) {
+                now.revision = label->Revision();
+                now.pixelScale = PixelScale(items[i].corners, *label);
+                now.rasterScale = RasterScale(*label);
+            }
+        } else {
+            const UiSprite* sprite = items[i].sprite;
+            now.texture =
+                backend_.SampleTexture(sprite ? textures_.Find(sprite->textureName) : nullptr);
+        }
+        same = same && now == drawn_[i];
+        drawn_[i] = now;
+    }
+    drawnValid_ = true;
+    drawnWidth_ = screenWidth;
+    drawnHeight_ = screenHeight;
+    return same;
+}
+
+void UiRenderer::Rebuild(std::span<const UiDrawItem> items) {
+    vertices_.clear();
+    batches_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawnItem& drawn = drawn_[i];
+        if (drawn.item.kind == UiDrawItem::Kind::Text) {
+            if (const auto* label = dynamic_cast<const TextLabel*>(drawn.item.graphic)) {
+                AddText(drawn.item, *label, drawn.pixelScale, drawn.rasterScale);
             }
             continue;
         }
-        const Texture* texture = item.sprite ? textures_.Find(item.sprite->textureName) : nullptr;
-        AddQuad(item.corners, item.uv, item.color, backend_.SampleTexture(texture), false);
+        AddQuad(drawn.item.corners, drawn.item.uv, drawn.item.color, drawn.texture, false);
     }
-    Flush();
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 void UiRenderer::AddQuad(const std::array<Vector2, 4>& corners, const Rect& uv, Color color,
                          GLuint texture, bool alphaTexture) {
-    if (texture != batchTexture_ || alphaTexture != batchAlphaTexture_) {
-        Flush();
-        batchTexture_ = texture;
-        batchAlphaTexture_ = alphaTexture;
+    const GLint first = static_cast<GLint>(vertices_.size());
+    if (batches_.empty() || batches_.back().texture != texture ||
+        batches_.back().alphaTexture != alphaTexture) {
+        batches_.push_back({first, 0, texture, alphaTexture});
     }
+    batches_.back().count += 6;
     const float u0 = uv.x;
     const float u1 = uv.x + uv.width;
     const float v0 = uv.y;
@@ -134,22 +205,24 @@ void UiRenderer::AddQuad(const std::array<Vector2, 4>& corners, const Rect& uv, 
     }
 }
 
-void UiRenderer::AddText(const UiDrawItem& item, const TextLabel& label) {
+void UiRenderer::AddText(const UiDrawItem& item, const TextLabel& label, float pixelScale,
+                         float rasterScale) {
+    if (pixelScale <= 0.f || rasterScale <= 0.f) {
+        return;
+    }
     const std::array<Vector2, 4>& corners = item.corners;
     const Vector2 alongX = corners[3] - corners[0];
     const Vector2 alongY = corners[1] - corners[0];
     const Vector2 box(glm::length(alongX), glm::length(alongY));
-    if (box.x <= 0.f || box.y <= 0.f) {
-        return;
+    // Laid out at the raster scale, then stretched to the label's own.
+    float stretch = pixelScale / rasterScale;
+    if (std::abs(stretch - 1.f) < 1e-4f) {
+        stretch = 1.f;  // rounding, not a scaled label
     }
-    const Vector2 unitX = alongX / box.x;
-    const Vector2 unitY = alongY / box.y;
-    // Pixels per canvas unit, from the label's own rectangle, so scaled labels scale text.
-    const RectTransform* rect = label.GetRectTransform();
-    const float localHeight = rect ? rect->LocalRect().height : 0.f;
-    const float pixelScale = localHeight > 0.f ? box.y / localHeight : 1.f;
+    const Vector2 unitX = alongX / box.x * stretch;
+    const Vector2 unitY = alongY / box.y * stretch;
 
-    layout_.Layout(label, box, pixelScale, quads_);
+    layout_.Layout(label, box / stretch, rasterScale, quads_);
     const Color spriteTint{1.f, 1.f, 1.f, item.color.a};
     for (const UiTextQuad& quad : quads_) {
         const Rect& r = quad.rect;
@@ -168,16 +241,121 @@ void UiRenderer::AddText(const UiDrawItem& item, const TextLabel& label) {
     }
 }
 
-void UiRenderer::Flush() {
-    if (vertices_.empty()) {
+void UiRenderer::Upload() {
+    state_.BindArrayBuffer(vertexBuffer_.Get());
+    if (vertices_.size() > bufferCapacity_) {
+        bufferCapacity_ = std::max(vertices_.size(), bufferCapacity_ * 2);
+        state_.BufferData(GL_ARRAY_BUFFER, bufferCapacity_ * sizeof(Vertex), nullptr,
+                          GL_DYNAMIC_DRAW);
+        gpuVertices_.clear();  // the buffer holds nothing now
+    }
+    // Only the span that differs from what the buffer holds.
+    const size_t count = vertices_.size();
+    const size_t kept = std::min(count, gpuVertices_.size());
+    size_t first = 0;
+    while (first < kept && vertices_[first] == gpuVertices_[first]) {
+        ++first;
+    }
+    size_t end = count;
+    while (end > first && end <= kept && vertices_[end - 1] == gpuVertices_[end - 1]) {
+        --end;
+    }
+    if (first < end) {
+        state_.BufferSubData(GL_ARRAY_BUFFER, first * sizeof(Vertex),
+                             (end - first) * sizeof(Vertex), vertices_.data() + first);
+    }
+    gpuVertices_.assign(vertices_.begin(), vertices_.end());
+}
+
+void UiRenderer::DrawBatches() {
+    if (batches_.empty()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glUniform1i(alphaTextureLocation_, batchAlphaTexture_ ? 1 : 0);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
+    state_.UseProgram(program_.Get());
+    screenSize_.Set(state_,
+                    glm::vec2(static_cast<float>(drawnWidth_), static_cast<float>(drawnHeight_)));
+    state_.BindVertexArray(vertexArray_.Get());
+    state_.SetDepthTest(false);
+    state_.SetBlend(true);
+    for (const Batch& batch : batches_) {
+        state_.BindTexture(batch.texture);
+        alphaTexture_.Set(state_, batch.alphaTexture ? 1 : 0);
+        state_.DrawArrays(batch.first, batch.count);
+    }
+}
+
+namespace {
+
+// Shown by counters and scores whatever the language.
+constexpr std::string_view kAlwaysShown = "0123456789+-%.,:/ ";
+
+void AddCodepoints(std::string_view text, std::vector<char32_t>& out) {
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t codepoint = NextCodepoint(text, offset);
+        if (codepoint != U'\n' && codepoint != U'\r') {
+            out.push_back(codepoint);
+        }
+    }
+}
+
+template <class Visit>
+void VisitTree(const GameObject& object, Visit& visit) {
+    for (Component* component : object.Components()) {
+        visit(*component);
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        VisitTree(child->GetGameObject(), visit);
+    }
+}
+
+}  // namespace
+
+void UiRenderer::PrepareScene() {
+    if (!World::HasCurrent()) {
+        return;
+    }
+    std::vector<const TextLabel*> labels;
+    std::vector<char32_t> codepoints;
+    AddCodepoints(kAlwaysShown, codepoints);
+    for (const std::string& text : UiSceneTexts::Texts()) {
+        AddCodepoints(text, codepoints);
+    }
+    auto visit = [&](const Component& component) {
+        if (const auto* image = dynamic_cast<const Image*>(&component)) {
+            if (const UiSprite* sprite = image->Sprite().get()) {
+                backend_.SampleTexture(textures_.Find(sprite->textureName));
+            }
+        } else if (const auto* label = dynamic_cast<const TextLabel*>(&component)) {
+            labels.push_back(label);
+            for (const TextRun& run : label->Runs()) {
+                AddCodepoints(label->RunText(run), codepoints);
+            }
+            if (const UiSpriteAsset* asset = label->SpriteAsset().get()) {
+                for (const SpriteRef& sprite : asset->sprites) {
+                    backend_.SampleTexture(textures_.Find(sprite->textureName));
+                }
+            }
+        }
+    };
+    for (const GameObject* root : World::Current().Roots()) {
+        VisitTree(*root, visit);
+    }
+    std::sort(codepoints.begin(), codepoints.end());
+    codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+    const FontAsset* sceneFont = UiSceneTexts::Font().get();
+    for (const TextLabel* label : labels) {
+        const float scale = RasterScale(*label);
+        layout_.Warm(*label, nullptr, scale, codepoints);
+        if (sceneFont) {
+            layout_.Warm(*label, sceneFont, scale, codepoints);
+        }
+    }
+    textures_.LoadAll([this](const Texture& texture) { backend_.SampleTexture(&texture); });
+    // Lays the canvases out once, so that the first frame's buffers have grown already.
+    Canvas::BuildDrawList(items_);
+    SameAsDrawn(items_, drawnWidth_, drawnHeight_);
+    Rebuild(items_);
+    drawnValid_ = false;
 }
 
 }  // namespace engine

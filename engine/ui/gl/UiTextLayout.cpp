@@ -49,6 +49,10 @@ float LineStart(TextAlignment alignment, float boxWidth, float lineWidth) {
     }
 }
 
+int PixelSize(const TextLabel& label, float pixelScale) {
+    return std::max(1, static_cast<int>(std::lround(label.FontSize() * pixelScale)));
+}
+
 }  // namespace
 
 void UiTextLayout::CollectItems(const TextLabel& label, FT_Face face, int pixelSize,
@@ -137,7 +141,7 @@ void UiTextLayout::Layout(const TextLabel& label, Vector2 box, float pixelScale,
     if (!face) {
         return;
     }
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize() * pixelScale)));
+    const int pixelSize = PixelSize(label, pixelScale);
     float ascender = 0.f;
     float descender = 0.f;
     float lineHeight = 0.f;
@@ -168,6 +172,18 @@ void UiTextLayout::Layout(const TextLabel& label, Vector2 box, float pixelScale,
             }
         }
         baseline -= lineHeight;
+    }
+}
+
+void UiTextLayout::Warm(const TextLabel& label, const FontAsset* font, float pixelScale,
+                        std::span<const char32_t> codepoints) {
+    FT_Face face = fonts_.Face(font ? font : label.Font().get());
+    if (!face) {
+        return;
+    }
+    const int pixelSize = PixelSize(label, pixelScale);
+    for (const char32_t codepoint : codepoints) {
+        atlas_.Glyph(face, pixelSize, codepoint);
     }
 }
 

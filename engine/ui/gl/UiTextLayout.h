@@ -4,10 +4,12 @@
 // descender and as wide as their aspect gives, lines aligned as the label says. Text that
 // does not fit overflows the box. The buffers are kept, so steady use allocates nothing.
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/FontAsset.h"
 #include "engine/ui/UiSprite.h"
 
 typedef struct FT_FaceRec_* FT_Face;
@@ -33,6 +35,10 @@ public:
     // scaled by `pixelScale` (pixels per canvas unit).
     void Layout(const TextLabel& label, Vector2 box, float pixelScale,
                 std::vector<UiTextQuad>& out);
+    // Rasterises these code points at the size Layout gives `label` at `pixelScale`, in
+    // `font` (nullptr: the label's own).
+    void Warm(const TextLabel& label, const FontAsset* font, float pixelScale,
+              std::span<const char32_t> codepoints);
 
 private:
     struct Item {

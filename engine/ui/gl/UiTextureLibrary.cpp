@@ -42,4 +42,16 @@ std::shared_ptr<Texture2D> UiTextureLibrary::Load(const std::string& name) const
     }
 }
 
+std::vector<std::string> UiTextureLibrary::PngFiles() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(resourcesRoot_, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error) && it->path().extension() == ".png") {
+            names.push_back(it->path().lexically_relative(resourcesRoot_).generic_string());
+        }
+    }
+    return names;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -21,12 +22,26 @@ public:
 
     // The texture of that name, or nullptr (plain colour): an empty name, or none found.
     const Texture* Find(const std::string& name);
+    // Reads every PNG file under the resources root not read yet, so that no frame decodes
+    // one (game code keeps sprites of its own to show later), and calls `use` with each.
+    template <class Use>
+    void LoadAll(Use use);
 
 private:
     std::shared_ptr<Texture2D> Load(const std::string& name) const;
+    std::vector<std::string> PngFiles() const;  // relative to the root
 
     std::filesystem::path resourcesRoot_;
     std::unordered_map<std::string, std::shared_ptr<Texture2D>> files_;  // nullptr: failed
 };
+
+template <class Use>
+void UiTextureLibrary::LoadAll(Use use) {
+    for (const std::string& name : PngFiles()) {
+        if (const Texture* texture = Find(name)) {
+            use(*texture);
+        }
+    }
+}
 
 }  // namespace engine

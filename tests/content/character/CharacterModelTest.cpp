@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "ShippedCharacter.h"
@@ -114,12 +115,17 @@ TEST(ShippedCharacter, ZonesAndFaceLinesSitOnTheirParts) {
         SCOPED_TRACE(zone.name);
         EXPECT_EQ(zone.index, part);
         EXPECT_EQ(line.index, static_cast<int>(z));
-        bool pair = part == 1 || part == 3 || part == 5;
+        const bool pair = CharacterLayout::HeadsPair(part);
         for (int p : {part, pair ? part + 1 : part}) {
             Vector3 centre = CentreOfMoved(face, 2 * p);
             EXPECT_TRUE(Inside(centre, zone)) << "part " << p;
-            Vector3 flat = {centre.x, centre.y, line.position.z};
+            // A pair's line frames its first feature; the twin's frame is its mirror image.
+            const float x = p == part ? centre.x : -centre.x;
+            Vector3 flat = {x, centre.y, line.position.z};
             EXPECT_TRUE(Inside(flat, line)) << "part " << p;
+        }
+        if (pair) {  // one feature, not the pair: the frame stays on its side of the face
+            EXPECT_GT(std::abs(line.position.x), line.scale.x / 2.f);
         }
     }
     EXPECT_EQ(model.zones[0].name, "Zone_Lips");

@@ -19,6 +19,7 @@
 #include "src/framework/EventManager.h"
 #include "src/game/JsonAsset.h"
 #include "src/game/LevelManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempDir.h"
 
 namespace level_test {
@@ -138,7 +139,8 @@ TEST_P(CharacterOutsideTheFolder, IsRefusedNamingTheLevelFileAndTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, CharacterOutsideTheFolder,
                          ::testing::Values("../levels/Character.gltf", "/tmp/Character.gltf",
-                                           "heads/../../Character.gltf"));
+                                           "heads/../../Character.gltf"),
+                         [](const auto& info) { return CaseName::Spelled(info.param); });
 
 TEST(LevelCharacterFile, AModelThatDoesNotFitTheLayoutIsRefusedNamingItsFile) {
     const CopiedAssets assets("Broken.gltf");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "src/game/LevelManager.h"
 #include "src/sculpting/BlendInteraction.h"
 #include "src/sculpting/BlendShapeController.h"
+#include "tests/content/level/FaceScreenBox.h"
 #include "tests/support/LogCapture.h"
 
 namespace level_test {
@@ -148,6 +150,8 @@ public:
         ADD_FAILURE() << "no zone a press reaches for part " << part;
         return {};
     }
+
+    engine::Rect FaceOnScreen(bool& inFront) const { return FaceScreenBox(Face(), inFront); }
 
     // The errors and exceptions logged so far, one a line.
     std::string Faults() const {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include "tests/support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,11 @@ TEST_P(RandomIntRange, StaysInsideWithMaxExcluded) {
 INSTANTIATE_TEST_SUITE_P(Random, RandomIntRange,
                          ::testing::Values(IntRangeCase{0, 4}, IntRangeCase{-5, 5},
                                            IntRangeCase{3, 4}, IntRangeCase{-1000, -990},
-                                           IntRangeCase{INT_MIN, INT_MAX}));
+                                           IntRangeCase{INT_MIN, INT_MAX}),
+                         [](const auto& info) {
+                             return "From" + CaseName::Spelled(info.param.min) + "To" +
+                                    CaseName::Spelled(info.param.max);
+                         });
 
 TEST(Random, IntRangeGivesMinWhenEmptyOrReversed) {
     Random random(3);

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "tests/support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"C.UTF-8", SystemLanguage::Unknown},
         LocaleCase{"POSIX", SystemLanguage::Unknown}, LocaleCase{"", SystemLanguage::Unknown},
         LocaleCase{"fil_PH", SystemLanguage::Unknown}, LocaleCase{"e", SystemLanguage::Unknown},
-        LocaleCase{"english", SystemLanguage::Unknown}));
+        LocaleCase{"english", SystemLanguage::Unknown}),
+    [](const auto& info) { return CaseName::Spelled(info.param.locale); });
 
 // Sets the locale variables for one test and puts the old values back afterwards.
 class DeviceLanguage : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "src/localization/LanguageManager.h"
 #include "src/ui/widgets/LevelText.h"
 #include "src/ui/widgets/ProgressBar.h"
+#include "tests/support/CaseName.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 
 namespace ui_test {
@@ -50,7 +51,10 @@ TEST_P(ProgressBarNumbers, ShowTheCurrentAndTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, ProgressBarNumbers,
                          ::testing::Values(ProgressCase{0, "0", "1"}, ProgressCase{99, "99", "100"},
                                            ProgressCase{100, "100", "101"},
-                                           ProgressCase{1234, "1234", "1235"}));
+                                           ProgressCase{1234, "1234", "1235"}),
+                         [](const auto& info) {
+                             return "Level" + CaseName::Spelled(info.param.level);
+                         });
 
 class LevelTextTest : public WidgetFixture {
 protected:

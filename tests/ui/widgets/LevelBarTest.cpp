@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "src/ui/widgets/LevelBar.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 
@@ -86,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelBarValues,
                          ::testing::Values(BarCase{0, {"-", "-T", "-T", "-T", "-T"}},
                                            BarCase{7, {"o", "o", "-", "-T", "-T"}},
                                            BarCase{4, {"o", "o", "o", "o", "-"}},
-                                           BarCase{105, {"-", "-T", "-T", "-T", "-T"}}));
+                                           BarCase{105, {"-", "-T", "-T", "-T", "-T"}}),
+                         [](const auto& info) {
+                             return "Level" + CaseName::Spelled(info.param.level);
+                         });
 
 TEST_F(LevelBarTest, CirclesTakeTheirSpritesNaturalSize) {
     SetLevel(2);

@@ -1,0 +1,20 @@
+#pragma once
+// Reads a material pattern registry (MaterialInstallerData) from its JSON asset, fields in
+// the registry's order and nesting:
+//   {"listName": [{"index": 0, "name": "Day"}, ...],
+//    "allProps": [null,
+//                 {"_objectFullName": "Floor::MeshRenderer",
+//                  "_materialsScheme": [{"_assignedMaterials": ["FloorDay", null]}, ...]}]}
+// null is an empty property slot or a material slot without a material; materials are named
+// from the material library.
+
+#include <filesystem>
+#include <memory>
+
+#include "content/materials/MaterialLibrary.h"
+#include "src/materials/MaterialInstallerData.h"
+
+// Throws AssetError naming the file, the field and the value of bad data; a material the
+// library lacks is named with the library's file.
+std::shared_ptr<MatEditor::MaterialInstallerData> LoadMaterialInstaller(
+    const std::filesystem::path& file, const MaterialLibrary& library);
