@@ -2,9 +2,9 @@
 // Moves the Rigidbody on its object across the ground at Speed, in the direction it is given,
 // and turns it (about the vertical) to face where it goes, at most TurnSpeed degrees a
 // second. The direction is the sum, capped at length 1, of: the keys (W A S D and the arrows,
-// unless SetUseKeys(false)), a direction source (e.g. an on-screen joystick's direction, x
-// right and y forward) and a direction set by code (kept until changed). Runs in the fixed
-// steps.
+// unless SetUseKeys(false)), a direction source (x right, y forward; an on-screen joystick:
+// Delegate<Vector2()>::Bind<&engine::FixedJoystick::Direction>(joystick)) and a direction set
+// by code (kept until changed). Runs in the fixed steps.
 //
 // A dynamic body gets its ground velocity set (its fall is kept) and its rotations frozen, so
 // bumps do not tip it over; a kinematic body is moved with MovePosition, and a body switched
