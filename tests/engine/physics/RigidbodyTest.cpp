@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -165,6 +166,21 @@ TEST_F(Bodies, ADeactivatedBodyStopsAndResumesWithItsVelocity) {
     EXPECT_NEAR(ball.Velocity().y, velocity.y, 1e-4f);
     Run(0.1f);
     EXPECT_LT(ball.GetTransform().Position().y, y);
+}
+
+TEST_F(Bodies, ABodysShapeFollowsItsScaleAndAnObjectHasOneBody) {
+    Ground();
+    Rigidbody& ball = Ball({0, 3, 0});
+    testing::LogCapture log;
+    Rigidbody& second = ball.GetGameObject().AddComponent<Rigidbody>();
+    EXPECT_TRUE(log.Contains(LogType::Error, "the second on 'Ball' is left out"));
+    ball.GetTransform().SetLocalScale(Vector3(2.f));
+    Run(3.f);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 1.f, 0.02f);  // radius 1 now
+    EXPECT_EQ(second.Velocity(), Vector3(0.f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0.9f, 5, 0}, {0, -1, 0}), hit));
+    EXPECT_EQ(hit.rigidbody, &ball);
 }
 
 }  // namespace
