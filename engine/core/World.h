@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PhysicsHook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldService.h"
@@ -34,6 +35,9 @@ struct WorldOptions {
     size_t tweenCapacity = 64;
     // Components waiting for Start, and updating or late-updating, before those lists grow.
     size_t componentCapacity = 256;
+    // Fixed steps in one frame at most; the game time beyond them is dropped, so a slow
+    // frame cannot make the next one slower.
+    int maxFixedStepsPerFrame = 4;
 };
 
 class World {
@@ -46,7 +50,8 @@ public:
     static World& Current();  // throws std::logic_error when no world exists
     static bool HasCurrent();
 
-    // One frame: input, pending Starts, Updates, services (navigation), timers and streams,
+    // One frame: input, pending Starts, fixed steps (FixedUpdates, then a physics step, per
+    // Time::FixedDeltaTime of game time), Updates, services (navigation), timers and streams,
     // tweens, LateUpdates, rendering, then the end of the frame (destroys, scene load,
     // preference flush).
     void Step(float deltaTime);
@@ -62,6 +67,11 @@ public:
     // The world's service of type T (a WorldService made from the world), made on first use.
     template <class T>
     T& Service();
+
+    // The physics layer's per-world hook (nullptr until it installs one). The world keeps it
+    // until the world ends, after every object is gone.
+    PhysicsHook* GetPhysicsHook() const { return physics_.get(); }
+    void SetPhysicsHook(std::unique_ptr<PhysicsHook> hook) { physics_ = std::move(hook); }
 
     // ---- scenes
     using SceneBuilder = std::function<void()>;
@@ -131,6 +141,7 @@ private:
 
     // Frame phases.
     void RunStarts();
+    void RunFixedSteps();
     template <void (Component::*Callback)()>
     static void RunList(const std::vector<Component*>& list);
     void EndFrame();
@@ -150,6 +161,9 @@ private:
     Timers timers_;
     Tweens tweens_;
     std::function<void()> render_;
+    std::unique_ptr<PhysicsHook> physics_;
+    double fixedAccumulator_ = 0.0;  // game time not yet covered by fixed steps
+    int maxFixedSteps_;
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
@@ -157,6 +171,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<TypeBucket> buckets_;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> fixedUpdateList_;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<ObjectId> destroyQueue_;      // ids: an entry may be released before it is read
