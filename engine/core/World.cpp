@@ -480,8 +480,8 @@ void World::RunFixedSteps() {
     for (; fixedAccumulator_ >= step && steps < maxFixedSteps_; ++steps) {
         fixedAccumulator_ -= step;
         RunList<&Component::FixedUpdate>(fixedUpdateList_);
-        if (physics_) {
-            physics_->Simulate(step);
+        for (size_t i = 0; i < services_.size(); ++i) {
+            services_[i]->FixedStep(step);
         }
         time_.fixedTime += step;
     }
@@ -489,8 +489,9 @@ void World::RunFixedSteps() {
         fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(step));
     }
     time_.deltaTime = frameDelta;
-    if (physics_) {
-        physics_->EndFixedSteps(static_cast<float>(fixedAccumulator_ / step));
+    const float interpolation = static_cast<float>(fixedAccumulator_ / step);
+    for (size_t i = 0; i < services_.size(); ++i) {
+        services_[i]->AfterFixedSteps(interpolation);
     }
 }
 

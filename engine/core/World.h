@@ -13,7 +13,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/PhysicsHook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldService.h"
@@ -67,11 +66,6 @@ public:
     // The world's service of type T (a WorldService made from the world), made on first use.
     template <class T>
     T& Service();
-
-    // The physics layer's per-world hook (nullptr until it installs one). The world keeps it
-    // until the world ends, after every object is gone.
-    PhysicsHook* GetPhysicsHook() const { return physics_.get(); }
-    void SetPhysicsHook(std::unique_ptr<PhysicsHook> hook) { physics_ = std::move(hook); }
 
     // ---- scenes
     using SceneBuilder = std::function<void()>;
@@ -161,7 +155,6 @@ private:
     Timers timers_;
     Tweens tweens_;
     std::function<void()> render_;
-    std::unique_ptr<PhysicsHook> physics_;
     double fixedAccumulator_ = 0.0;  // game time not yet covered by fixed steps
     int maxFixedSteps_;
 
