@@ -17,6 +17,7 @@
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
+#include "content/validate/AssetValidation.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     }
     if (!line->patternsFile.empty()) {
         return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
+    }
+    if (line->validate) {
+        return RunValidate(assetsRoot, std::cout);
     }
     engine::Debug::AddHandler(PrintLogToStderr);
     app::InstallQuitSignals();

@@ -1,0 +1,54 @@
+#include "content/validate/AssetValidation.h"
+
+#include "content/validate/AssetCheckers.h"
+#include "src/game/ConfigLoader.h"
+
+void AssetValidation::Add(const std::filesystem::path& file, const AssetFaults& faults) {
+    for (const AssetError& fault : faults) {
+        faults_.AddError(file.string(), fault.what());
+    }
+}
+
+const std::optional<ArtInstaller>& AssetValidation::Art() {
+    if (!art_) {
+        art_.emplace();
+        try {
+            art_->emplace(LoadArtInstaller(root_ / "installers" / "ArtInstaller.json"));
+        } catch (const std::exception&) {
+            // Left empty: CheckInstallers reports the fault once.
+        }
+    }
+    return *art_;
+}
+
+const std::vector<AssetChecker>& AssetCheckers() {
+    static const std::vector<AssetChecker> checkers = {
+        {"installers", CheckInstallers},
+        {"level list, levels and their characters", CheckLevels},
+        {"language files", CheckLanguages},
+        {"sprites", CheckSprites},
+        {"material library, registry and scene patterns", CheckMaterials},
+    };
+    return checkers;
+}
+
+std::vector<AssetFault> ValidateAssets(const std::filesystem::path& assetsRoot) {
+    AssetValidation run(assetsRoot);
+    for (const AssetChecker& checker : AssetCheckers()) {
+        checker.check(run);
+    }
+    return run.Faults().Faults();
+}
+
+int RunValidate(const std::filesystem::path& assetsRoot, std::ostream& out) {
+    const std::vector<AssetFault> faults = ValidateAssets(assetsRoot);
+    for (const AssetFault& fault : faults) {
+        out << fault.Line() << "\n";
+    }
+    if (faults.empty()) {
+        out << "validate: " << assetsRoot.string() << ": no faults\n";
+        return 0;
+    }
+    out << "validate: " << assetsRoot.string() << ": " << faults.size() << " fault(s)\n";
+    return 1;
+}
