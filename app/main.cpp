@@ -11,6 +11,7 @@
 #include "app/AssetsPath.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ContactSheet.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
         return RunValidate(assetsRoot, std::cout);
     }
     engine::Debug::AddHandler(PrintLogToStderr);
+    if (!line->contactSheetPath.empty()) {
+        return app::RunContactSheet(line->contactSheetPath, assetsRoot, line->seed, std::cerr);
+    }
     app::InstallQuitSignals();
     if (!line->screenshotPath.empty() &&
         !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {
