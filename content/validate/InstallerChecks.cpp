@@ -4,10 +4,13 @@
 
 void CheckInstallers(AssetValidation& run) {
     const std::filesystem::path folder = run.Root() / "installers";
-    run.Check(folder / "DataInstaller.json",
-              [&] { LoadDataInstaller(folder / "DataInstaller.json"); });
-    run.Check(folder / "ArtInstaller.json",
-              [&] { LoadArtInstaller(folder / "ArtInstaller.json"); });
-    run.Check(folder / "OverridesInstaller.json",
-              [&] { LoadOverridesInstaller(folder / "OverridesInstaller.json"); });
+    AssetFaults faults;
+    LoadDataInstaller(folder / "DataInstaller.json", &faults);
+    run.Add(folder / "DataInstaller.json", faults);
+    faults.clear();
+    LoadArtInstaller(folder / "ArtInstaller.json", &faults);
+    run.Add(folder / "ArtInstaller.json", faults);
+    faults.clear();
+    LoadOverridesInstaller(folder / "OverridesInstaller.json", &faults);
+    run.Add(folder / "OverridesInstaller.json", faults);
 }

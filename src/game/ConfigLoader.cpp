@@ -41,11 +41,18 @@ void ReadStrings(const JsonField& object, const char* name, std::vector<std::str
     }
 }
 
+// The parsed file, or nothing when it cannot be read (kept in `faults`, or thrown).
+std::optional<JsonDocument> OpenChecked(const std::filesystem::path& file, AssetFaults* faults) {
+    std::optional<JsonDocument> document;
+    ReadChecked(faults, [&] { document.emplace(file); });
+    return document;
+}
+
 }  // namespace
 
 LevelSO LoadLevel(const std::filesystem::path& file, AssetFaults* faults) {
-    std::optional<JsonDocument> document;
-    if (!ReadChecked(faults, [&] { document.emplace(file); })) {
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
         return LevelSO();
     }
     const JsonField root = document->Root();
@@ -102,8 +109,8 @@ LevelSO LoadLevel(const std::filesystem::path& file, AssetFaults* faults) {
 
 std::vector<std::filesystem::path> LevelListFiles(const std::filesystem::path& file,
                                                   AssetFaults* faults) {
-    std::optional<JsonDocument> document;
-    if (!ReadChecked(faults, [&] { document.emplace(file); })) {
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
         return {};
     }
     const JsonField root = document->Root();
@@ -141,47 +148,70 @@ std::vector<LevelSO> LoadLevelList(const std::filesystem::path& file) {
     return levels;
 }
 
-DataInstaller LoadDataInstaller(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"DebugMode", "EnableAds", "TapControl", "JoystickControl", "ShowJoystick",
-                     "SwipeControl", "Nicknames"});
+DataInstaller LoadDataInstaller(const std::filesystem::path& file, AssetFaults* faults) {
     DataInstaller data;
-    ReadBool(root, "DebugMode", data.DebugMode);
-    ReadBool(root, "EnableAds", data.EnableAds);
-    ReadBool(root, "TapControl", data.TapControl);
-    ReadBool(root, "JoystickControl", data.JoystickControl);
-    ReadBool(root, "ShowJoystick", data.ShowJoystick);
-    ReadBool(root, "SwipeControl", data.SwipeControl);
-    ReadStrings(root, "Nicknames", data.Nicknames);
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return data;
+    }
+    const JsonField root = document->Root();
+    const auto read = [faults](auto&& step) { ReadChecked(faults, step); };
+    read([&] {
+        root.ExpectOnly({"DebugMode", "EnableAds", "TapControl", "JoystickControl", "ShowJoystick",
+                         "SwipeControl", "Nicknames"});
+    });
+    read([&] { ReadBool(root, "DebugMode", data.DebugMode); });
+    read([&] { ReadBool(root, "EnableAds", data.EnableAds); });
+    read([&] { ReadBool(root, "TapControl", data.TapControl); });
+    read([&] { ReadBool(root, "JoystickControl", data.JoystickControl); });
+    read([&] { ReadBool(root, "ShowJoystick", data.ShowJoystick); });
+    read([&] { ReadBool(root, "SwipeControl", data.SwipeControl); });
+    read([&] { ReadStrings(root, "Nicknames", data.Nicknames); });
     return data;
 }
 
-ArtInstaller LoadArtInstaller(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"GradientSky", "LanguageFonts", "PositiveEmoji", "NegativeEmoji"});
+ArtInstaller LoadArtInstaller(const std::filesystem::path& file, AssetFaults* faults) {
     ArtInstaller art;
-    if (auto sky = root.Optional("GradientSky")) {
-        art.GradientSky = sky->Gradient();
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return art;
     }
-    ReadStrings(root, "LanguageFonts", art.LanguageFonts);
-    ReadStrings(root, "PositiveEmoji", art.PositiveEmoji);
-    ReadStrings(root, "NegativeEmoji", art.NegativeEmoji);
+    const JsonField root = document->Root();
+    const auto read = [faults](auto&& step) { ReadChecked(faults, step); };
+    read([&] {
+        root.ExpectOnly({"GradientSky", "LanguageFonts", "PositiveEmoji", "NegativeEmoji"});
+    });
+    read([&] {
+        if (auto sky = root.Optional("GradientSky")) {
+            art.GradientSky = sky->Gradient();
+        }
+    });
+    read([&] { ReadStrings(root, "LanguageFonts", art.LanguageFonts); });
+    read([&] { ReadStrings(root, "PositiveEmoji", art.PositiveEmoji); });
+    read([&] { ReadStrings(root, "NegativeEmoji", art.NegativeEmoji); });
     return art;
 }
 
-OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"Enable", "Coins", "Improvement0Level", "Improvement1Level", "LanguageCode"});
+OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file, AssetFaults* faults) {
     OverridesInstaller overrides;
-    ReadBool(root, "Enable", overrides.Enable);
-    ReadOverride(root, "Coins", overrides.Coins);
-    ReadOverride(root, "Improvement0Level", overrides.Improvement0Level);
-    ReadOverride(root, "Improvement1Level", overrides.Improvement1Level);
-    if (auto code = root.Optional("LanguageCode")) {
-        overrides.LanguageCode = code->String();
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return overrides;
     }
+    const JsonField root = document->Root();
+    const auto read = [faults](auto&& step) { ReadChecked(faults, step); };
+    read([&] {
+        root.ExpectOnly(
+            {"Enable", "Coins", "Improvement0Level", "Improvement1Level", "LanguageCode"});
+    });
+    read([&] { ReadBool(root, "Enable", overrides.Enable); });
+    read([&] { ReadOverride(root, "Coins", overrides.Coins); });
+    read([&] { ReadOverride(root, "Improvement0Level", overrides.Improvement0Level); });
+    read([&] { ReadOverride(root, "Improvement1Level", overrides.Improvement1Level); });
+    read([&] {
+        if (auto code = root.Optional("LanguageCode")) {
+            overrides.LanguageCode = code->String();
+        }
+    });
     return overrides;
 }

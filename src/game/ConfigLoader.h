@@ -26,7 +26,9 @@ std::vector<std::filesystem::path> LevelListFiles(const std::filesystem::path& f
                                                   AssetFaults* faults = nullptr);
 
 // Each field is optional and keeps its default when absent. The overrides' counts are -1 (no
-// override) or from 0.
-DataInstaller LoadDataInstaller(const std::filesystem::path& file);
-ArtInstaller LoadArtInstaller(const std::filesystem::path& file);
-OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file);
+// override) or from 0. With `faults`, every fault is kept there and a bad field keeps its
+// default.
+DataInstaller LoadDataInstaller(const std::filesystem::path& file, AssetFaults* faults = nullptr);
+ArtInstaller LoadArtInstaller(const std::filesystem::path& file, AssetFaults* faults = nullptr);
+OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file,
+                                          AssetFaults* faults = nullptr);

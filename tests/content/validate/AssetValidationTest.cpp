@@ -153,6 +153,31 @@ const std::vector<FaultCase>& FaultCases() {
     return cases;
 }
 
+// Each bad field of a file, not only the first.
+TEST(AssetValidation, EveryBadFieldOfAFileIsListed) {
+    AssetsCopy copy;
+    copy.EditJson(copy.Root() / "installers" / "OverridesInstaller.json", [](auto& overrides) {
+        overrides["Enable"] = "yes";
+        overrides["Coins"] = -7;
+        overrides["LanguageCode"] = 3;
+    });
+    copy.EditJson(copy.Level(0), [](auto& level) {
+        level["standartBlendShapes"] = false;
+        level["blendShapes"][3]["width"] = 50;
+        level["blendShapes"][7]["height"] = -1;
+    });
+    const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
+    EXPECT_EQ(faults.size(), 5u) << Lines(faults);
+    const std::string level = copy.Level(0).filename().string();
+    for (const Fault& fault :
+         {Fault{"OverridesInstaller.json", "Enable"}, Fault{"OverridesInstaller.json", "Coins"},
+          Fault{"OverridesInstaller.json", "LanguageCode"}, Fault{level, "blendShapes[3].width"},
+          Fault{level, "blendShapes[7].height"}}) {
+        EXPECT_TRUE(Names(faults, fault)) << fault.file << ":" << fault.field << "\n"
+                                          << Lines(faults);
+    }
+}
+
 TEST(AssetValidation, TheShippedAssetsAreClean) {
     std::ostringstream out;
     EXPECT_EQ(RunValidate(LevelScene::DefaultAssetsRoot(), out), 0) << out.str();
