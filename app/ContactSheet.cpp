@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SheetLabel.h"
+#include "app/SheetLabels.h"
 #include "content/character_template/CharacterRig.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
@@ -75,8 +75,8 @@ void Fill(engine::Texture2D& sheet, engine::Color color) {
 
 // Builds level `index` in a fresh level scene, as the game would after the level before it,
 // and draws its two faces into its cell.
-std::string DrawLevel(engine::World& world, engine::Texture2D& sheet, int index,
-                      const std::filesystem::path& file, uint64_t seed,
+std::string DrawLevel(engine::World& world, engine::Texture2D& sheet, SheetLabels& labels,
+                      int index, const std::filesystem::path& file, uint64_t seed,
                       const std::string& levelFailure) {
     world.GetPrefs().SetInt(PrefsKeys::CurrentLevel, index);
     // Each level's start shapes depend on the seed and its place only, not on the levels drawn
@@ -100,9 +100,8 @@ std::string DrawLevel(engine::World& world, engine::Texture2D& sheet, int index,
 
     const int left = (index % Layout::Columns) * Layout::CellWidth();
     const int top = (index / Layout::Columns) * Layout::CellHeight();
-    DrawSheetLabel(sheet, world.GetResources().Root(),
-                   std::to_string(index + 1) + "  " + file.filename().string(), left + Layout::Gap,
-                   top + (Layout::Label - kLabelPixels) / 2, kLabelPixels, kLabelColor);
+    labels.Draw(sheet, std::to_string(index + 1) + "  " + file.filename().string(),
+                left + Layout::Gap, top + (Layout::Label - kLabelPixels) / 2, kLabelColor);
     Copy(sheet, *previews.RenderTextures()[0], left + Layout::Gap, top + Layout::Label);
     Copy(sheet, *rig.referenceTexture, left + 2 * Layout::Gap + Layout::Face, top + Layout::Label);
     return {};
@@ -137,8 +136,9 @@ int RunContactSheet(const std::filesystem::path& out, const std::filesystem::pat
             engine::World world(options);
             world.GetInput().SetScreen(720, 1280, 0.f);
             RegisterLevelScene(world, assetsRoot);
+            SheetLabels labels(world.GetResources().Root(), kLabelPixels);
             for (int index = 0; index < levels && error.empty(); ++index) {
-                error = DrawLevel(world, sheet, index, files[index], seed, levelFailure);
+                error = DrawLevel(world, sheet, labels, index, files[index], seed, levelFailure);
             }
         }
         EventManager::Reset();

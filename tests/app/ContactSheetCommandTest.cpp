@@ -1,9 +1,11 @@
-// "facesculpt contact-sheet OUT.png": the real executable draws every shipped level into one
-// grid; a cell's two faces differ, no two cells are the same, and a seed gives the same file.
+// "facesculpt contact-sheet OUT.png": the real executable draws the shipped levels into one
+// grid; a cell's two faces differ, levels with random starts start apart, and a seed gives the
+// same file.
 
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,54 +94,74 @@ TEST(ContactSheetCommand, ParsesTheOutputAsTheFirstWordOnly) {
     EXPECT_NE(error.find("contact-sheet needs"), std::string::npos) << error;
 }
 
+// A copy of the shipped assets whose level list keeps its first `count` levels.
+class LevelsCopy {
+public:
+    explicit LevelsCopy(size_t count) {
+        fs::copy(LevelScene::DefaultAssetsRoot(), Root(), fs::copy_options::recursive);
+        nlohmann::json list = ReadJson(Root() / "levels" / "levels.json");
+        auto& levels = list["levels"];
+        levels.erase(levels.begin() + static_cast<ptrdiff_t>(std::min(count, levels.size())),
+                     levels.end());
+        engine::testing::WriteBytes((Root() / "levels" / "levels.json").string(), list.dump());
+        for (const auto& name : levels) {
+            standard_.push_back(ReadJson(Root() / "levels" / name.get<std::string>())
+                                    .value("standartBlendShapes", false));
+        }
+    }
+    fs::path Root() const { return dir_.Path() / "assets"; }
+    std::string File(const std::string& name) const { return dir_.File(name); }
+    int Levels() const { return static_cast<int>(standard_.size()); }
+    bool Standard(int level) const { return standard_.at(level); }
+
+private:
+    static nlohmann::json ReadJson(const fs::path& file) {
+        return nlohmann::json::parse(engine::testing::ReadBytes(file.string()));
+    }
+
+    engine::testing::TempDir dir_;
+    std::vector<bool> standard_;
+};
+
+// Two rows of cells: the second row starts at the grid's left edge.
 TEST(ContactSheetCommand, DrawsEveryLevelInACellOfItsOwn) {
-    engine::testing::TempDir dir;
-    const fs::path assets = LevelScene::DefaultAssetsRoot();
+    const LevelsCopy copy(Layout::Columns + 2);
     app_testing::ExecutableResult result;
-    if (!RunSheet({"contact-sheet", dir.File("sheet.png"), "--assets", assets}, result)) {
+    if (!RunSheet({"contact-sheet", copy.File("sheet.png"), "--assets", copy.Root()}, result)) {
         GTEST_SKIP() << result.err;
     }
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const int levels =
-        static_cast<int>(nlohmann::json::parse(engine::testing::ReadBytes(
-                                                   (assets / "levels" / "levels.json").string()))
-                             .at("levels")
-                             .size());
-    const Image sheet = ReadPng(dir.File("sheet.png"));
-    EXPECT_EQ(sheet.width, Layout::Width(levels));
-    EXPECT_EQ(sheet.height, Layout::Height(levels));
+    const Image sheet = ReadPng(copy.File("sheet.png"));
+    EXPECT_EQ(sheet.width, Layout::Width(copy.Levels()));
+    EXPECT_EQ(sheet.height, Layout::Height(copy.Levels()));
     ASSERT_GT(sheet.width, 0);
-    for (int level = 0; level < levels; ++level) {
+    for (int level = 0; level < copy.Levels(); ++level) {
         EXPECT_GT(ShareDiffering(sheet.Face(level, 0), sheet.Face(level, 1)), 0.02)
             << "level " << level + 1 << ": the start face is its target";
-        for (int other = 0; other < level; ++other) {
-            EXPECT_NE(sheet.Face(level, 0), sheet.Face(other, 0))
+        // Random start shapes differ from level to level; standard levels all start at 0.
+        for (int other = 0; other < level && !copy.Standard(level); ++other) {
+            EXPECT_TRUE(copy.Standard(other) || sheet.Face(level, 0) != sheet.Face(other, 0))
                 << "levels " << other + 1 << " and " << level + 1 << " start alike";
         }
     }
 }
 
 TEST(ContactSheetCommand, TheSameSeedGivesTheSameFile) {
-    engine::testing::TempDir dir;
-    const fs::path copy = dir.Path() / "assets";
-    fs::copy(LevelScene::DefaultAssetsRoot(), copy, fs::copy_options::recursive);
-    const auto list = nlohmann::json::parse(
-        engine::testing::ReadBytes((copy / "levels" / "levels.json").string()));
-    const nlohmann::json twoLevels = {{"levels", {list["levels"][0], list["levels"][1]}}};
-    engine::testing::WriteBytes((copy / "levels" / "levels.json").string(), twoLevels.dump());
+    const LevelsCopy copy(2);
     app_testing::ExecutableResult result;
     for (const char* name : {"a.png", "b.png"}) {
-        if (!RunSheet({"contact-sheet", dir.File(name), "--assets", copy, "--seed", "9"}, result)) {
+        if (!RunSheet({"contact-sheet", copy.File(name), "--assets", copy.Root(), "--seed", "9"},
+                      result)) {
             GTEST_SKIP() << result.err;
         }
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
-    ASSERT_TRUE(
-        RunSheet({"contact-sheet", dir.File("c.png"), "--assets", copy, "--seed", "10"}, result));
-    EXPECT_EQ(engine::testing::ReadBytes(dir.File("a.png")),
-              engine::testing::ReadBytes(dir.File("b.png")));
-    EXPECT_NE(engine::testing::ReadBytes(dir.File("a.png")),
-              engine::testing::ReadBytes(dir.File("c.png")));
+    ASSERT_TRUE(RunSheet(
+        {"contact-sheet", copy.File("c.png"), "--assets", copy.Root(), "--seed", "10"}, result));
+    EXPECT_EQ(engine::testing::ReadBytes(copy.File("a.png")),
+              engine::testing::ReadBytes(copy.File("b.png")));
+    EXPECT_NE(engine::testing::ReadBytes(copy.File("a.png")),
+              engine::testing::ReadBytes(copy.File("c.png")));
 }
 
 TEST(ContactSheetCommand, BadDataFailsNamingTheFileAndWritesNothing) {

@@ -1,4 +1,4 @@
-#include "app/SheetLabel.h"
+#include "app/SheetLabels.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -6,25 +6,26 @@
 #include <stdexcept>
 
 #include "engine/render/Texture2D.h"
-#include "engine/ui/gl/UiFontLibrary.h"
 
 namespace app {
 
-void DrawSheetLabel(engine::Texture2D& image, const std::filesystem::path& resourcesRoot,
-                    std::string_view text, int left, int top, int pixelSize, engine::Color color) {
-    engine::UiFontLibrary fonts(resourcesRoot);
-    FT_Face face = fonts.Face(nullptr);
-    if (!face || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+SheetLabels::SheetLabels(const std::filesystem::path& resourcesRoot, int pixelSize)
+    : fonts_(resourcesRoot), face_(fonts_.Face(nullptr)) {
+    if (!face_ || FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
         throw std::runtime_error("the default font does not load: " +
                                  std::string(engine::UiFontLibrary::DefaultFontPath));
     }
-    const int baseline = top + static_cast<int>(face->size->metrics.ascender >> 6);
+}
+
+void SheetLabels::Draw(engine::Texture2D& image, std::string_view text, int left, int top,
+                       engine::Color color) {
+    const int baseline = top + static_cast<int>(face_->size->metrics.ascender >> 6);
     int pen = left;
     for (const char c : text) {
-        if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) {
+        if (FT_Load_Char(face_, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) {
             continue;
         }
-        const FT_GlyphSlot glyph = face->glyph;
+        const FT_GlyphSlot glyph = face_->glyph;
         for (int row = 0; row < static_cast<int>(glyph->bitmap.rows); ++row) {
             const int y = image.Height() - 1 - (baseline - glyph->bitmap_top + row);
             for (int column = 0; column < static_cast<int>(glyph->bitmap.width); ++column) {
