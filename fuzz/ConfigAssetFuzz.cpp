@@ -1,6 +1,6 @@
-// Any bytes, read as a level or as each of the installers, either load or fail with an
-// AssetError; anything else (another exception, a crash) is a fault. The loaders read files,
-// so each input is written to one temporary file first.
+// Any bytes, read as a level, as each of the installers and as a state graph, either load or fail
+// with an AssetError; anything else (another exception, a crash) is a fault. The loaders read
+// files, so each input is written to one temporary file first.
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "src/bots/StateGraphAsset.h"
 #include "src/game/ConfigLoader.h"
 
 namespace {
@@ -46,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectLoadOrAssetError(LoadDataInstaller);
     ExpectLoadOrAssetError(LoadArtInstaller);
     ExpectLoadOrAssetError(LoadOverridesInstaller);
+    ExpectLoadOrAssetError(LoadStateGraph);
     return 0;
 }
