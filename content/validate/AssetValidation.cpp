@@ -9,16 +9,31 @@ void AssetValidation::Add(const std::filesystem::path& file, const AssetFaults& 
     }
 }
 
-const std::optional<ArtInstaller>& AssetValidation::Art() {
-    if (!art_) {
-        art_.emplace();
+namespace {
+
+// Loads once into `cache`; a fault leaves it empty, for CheckInstallers to report once.
+template <class Installer, class Load>
+const std::optional<Installer>& LoadOnce(std::optional<std::optional<Installer>>& cache,
+                                         const std::filesystem::path& file, Load load) {
+    if (!cache) {
+        cache.emplace();
         try {
-            art_->emplace(LoadArtInstaller(root_ / "installers" / "ArtInstaller.json"));
+            cache->emplace(load(file, nullptr));
         } catch (const std::exception&) {
-            // Left empty: CheckInstallers reports the fault once.
+            // Left empty: reported by CheckInstallers.
         }
     }
-    return *art_;
+    return *cache;
+}
+
+}  // namespace
+
+const std::optional<ArtInstaller>& AssetValidation::Art() {
+    return LoadOnce(art_, root_ / "installers" / "ArtInstaller.json", LoadArtInstaller);
+}
+
+const std::optional<DataInstaller>& AssetValidation::Data() {
+    return LoadOnce(data_, root_ / "installers" / "DataInstaller.json", LoadDataInstaller);
 }
 
 const std::vector<AssetChecker>& AssetCheckers() {
@@ -28,6 +43,7 @@ const std::vector<AssetChecker>& AssetCheckers() {
         {"language files", CheckLanguages},
         {"sprites", CheckSprites},
         {"material library, registry and scene patterns", CheckMaterials},
+        {"state graphs", CheckStateGraphs},
     };
     return checkers;
 }

@@ -12,6 +12,7 @@
 
 #include "content/validate/AssetFault.h"
 #include "src/game/ArtInstaller.h"
+#include "src/game/DataInstaller.h"
 #include "src/game/JsonAsset.h"
 
 // What the checkers of one run share: the assets folder and the faults found so far.
@@ -39,13 +40,16 @@ public:
         }
     }
 
-    // The art installer, or nothing when it does not load (the installers' checker reports why).
+    // The installers other checkers need, or nothing when they do not load (the installers'
+    // checker reports why).
     const std::optional<ArtInstaller>& Art();
+    const std::optional<DataInstaller>& Data();
 
 private:
     std::filesystem::path root_;
     AssetFaultList faults_;
     std::optional<std::optional<ArtInstaller>> art_;
+    std::optional<std::optional<DataInstaller>> data_;
 };
 
 struct AssetChecker {

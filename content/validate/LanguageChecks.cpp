@@ -6,15 +6,11 @@
 #include "content/validate/AssetCheckers.h"
 #include "content/validate/AssetValidation.h"
 #include "engine/platform/Resources.h"
-#include "engine/ui/SpriteTagParser.h"
 #include "src/localization/LanguageFile.h"
 
 namespace {
 
 constexpr char kEnglishCode[] = "en";
-// The level UI's labels carry no sprite sheet, so every <sprite=N> tag in a translation would
-// show nothing.
-constexpr int kLabelSpriteSheetSize = 0;
 
 struct CheckedLanguage {
     std::string name;
@@ -22,23 +18,6 @@ struct CheckedLanguage {
     std::string file;  // the first file of the language, where its missing keys are reported
     LanguageDictionary entries;
 };
-
-void CheckSpriteTags(AssetValidation& run, const std::string& file,
-                     const LanguageDictionary& entries) {
-    std::vector<engine::TextRun> runs;
-    for (const auto& [key, value] : entries) {
-        engine::SpriteTagParser::Parse(value, runs);
-        for (const engine::TextRun& piece : runs) {
-            if (piece.kind == engine::TextRun::Kind::Sprite &&
-                piece.spriteIndex >= kLabelSpriteSheetSize) {
-                run.Add(file, key,
-                        "<sprite=" + std::to_string(piece.spriteIndex) +
-                            "> is past the labels' sprite sheet (" +
-                            std::to_string(kLabelSpriteSheetSize) + " sprite(s))");
-            }
-        }
-    }
-}
 
 // One file as the language manager registers it: a new language, or more keys for one
 // already read.
@@ -60,7 +39,6 @@ void CheckFile(AssetValidation& run, const engine::TextAsset& asset, size_t font
         run.Add(file, "line 1", "the header has no language name");
         return;
     }
-    CheckSpriteTags(run, file, parse.entries);
     const auto known =
         std::find_if(languages.begin(), languages.end(),
                      [&](const CheckedLanguage& l) { return l.name == parse.header[0]; });

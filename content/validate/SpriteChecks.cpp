@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "content/bot/BotTemplate.h"
 #include "content/ui/UiPalette.h"
 #include "content/validate/AssetCheckers.h"
 #include "content/validate/AssetValidation.h"
+#include "content/validate/SpriteTags.h"
 #include "engine/ui/gl/PngTexture.h"
 
 namespace {
@@ -42,5 +44,18 @@ void CheckSprites(AssetValidation& run) {
     if (const auto& art = run.Art()) {
         CheckEmoji(run, "PositiveEmoji", art->PositiveEmoji);
         CheckEmoji(run, "NegativeEmoji", art->NegativeEmoji);
+    }
+    const engine::SpriteAssetRef flags = BotAssets::FlagSheet();
+    for (const engine::SpriteRef& flag : flags->sprites) {
+        CheckSpriteFile(run, run.Root() / "Resources" / flag->textureName, "(file)",
+                        flag->textureName);
+    }
+    // A name label shows its nickname with the flag sheet.
+    if (const auto& data = run.Data()) {
+        const std::filesystem::path file = run.Root() / "installers" / "DataInstaller.json";
+        for (size_t i = 0; i < data->Nicknames.size(); ++i) {
+            CheckSpriteTags(run, file, "Nicknames[" + std::to_string(i) + "]", data->Nicknames[i],
+                            static_cast<int>(flags->sprites.size()), "the flag sheet");
+        }
     }
 }

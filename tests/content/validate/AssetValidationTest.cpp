@@ -143,6 +143,19 @@ const std::vector<FaultCase>& FaultCases() {
              WriteBytes(file.string(), "Zulu;zu;42;7\nui.done=Kwenziwe\n");
              return Fault{"Zulu.txt", "line 1"};
          }},
+        {"StateGraphWithAnUnknownStart",
+         [](const AssetsCopy& copy) {
+             copy.EditJson(copy.Root() / "bots" / "BotStates.json",
+                           [](auto& graph) { graph["start"] = "Nowhere"; });
+             return Fault{"BotStates.json", "start"};
+         }},
+        {"NicknameTagPastTheFlagSheet",
+         [](const AssetsCopy& copy) {
+             copy.EditJson(copy.Root() / "installers" / "DataInstaller.json", [](auto& data) {
+                 data["Nicknames"] = {"Ace", "Bo<sprite=25>"};
+             });
+             return Fault{"DataInstaller.json", "Nicknames[1]"};
+         }},
         {"MissingSpriteFile",
          [](const AssetsCopy& copy) {
              copy.EditJson(copy.Root() / "installers" / "ArtInstaller.json",
