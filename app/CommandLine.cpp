@@ -49,8 +49,14 @@ const char* Usage() {
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
            "                  [--accel X,Y,Z] [--no-analytics]\n"
            "       facesculpt patterns FILE [--assets DIR]\n"
+           "       facesculpt validate [--assets DIR]\n"
+           "       facesculpt contact-sheet OUT.png [--assets DIR] [--seed S]\n"
            "  patterns FILE        list the patterns and properties of the material registry\n"
            "                       FILE (its materials named from DIR's material library)\n"
+           "  validate             check every designer file, one path:field: message line\n"
+           "                       per fault; exit 1 when there is any\n"
+           "  contact-sheet OUT.png  every level in play order, its distorted start face\n"
+           "                       beside its target face, in one PNG grid\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
@@ -98,6 +104,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.patternsFile = *v;
+        } else if (i == 0 && arg == "validate") {
+            line.validate = true;
+        } else if (i == 0 && arg == "contact-sheet") {
+            const std::string* v = value("contact-sheet");
+            if (!v || v->empty()) {
+                error = "contact-sheet needs an output PNG file";
+                return std::nullopt;
+            }
+            line.contactSheetPath = *v;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--window") {

@@ -11,6 +11,7 @@
 #include "app/AssetsPath.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ContactSheet.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
@@ -18,6 +19,7 @@
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
+#include "content/validate/AssetValidation.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -85,7 +87,13 @@ int main(int argc, char** argv) {
     if (!line->patternsFile.empty()) {
         return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
     }
+    if (line->validate) {
+        return RunValidate(assetsRoot, std::cout);
+    }
     engine::Debug::AddHandler(PrintLogToStderr);
+    if (!line->contactSheetPath.empty()) {
+        return app::RunContactSheet(line->contactSheetPath, assetsRoot, line->seed, std::cerr);
+    }
     app::InstallQuitSignals();
     if (!line->screenshotPath.empty() &&
         !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {
