@@ -24,6 +24,9 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    // The next scene may have no game manager: the template's components then keep their
+    // defaults rather than ask for one.
+    GameData::SetSource({});
     EventManager::Reset();
 }
 

@@ -28,7 +28,8 @@ public:
     void SetMenuOpener(MenuOpener opener) { menuOpener_ = std::move(opener); }
 
 protected:
-    // Registers this game's readers of its installers and level counter with the template.
+    // Registers this game's readers of its installers and level counter with the template;
+    // OnDestroy takes them back.
     void AwakeSingletone() override;
     void Start() override;
     void OnDestroy() override;
