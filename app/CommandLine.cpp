@@ -47,7 +47,7 @@ const char* Usage() {
     return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
-           "                  [--accel X,Y,Z] [--no-analytics]\n"
+           "                  [--accel X,Y,Z] [--no-analytics] [--scene NAME]\n"
            "       facesculpt patterns FILE [--assets DIR]\n"
            "       facesculpt validate [--assets DIR]\n"
            "       facesculpt contact-sheet OUT.png [--assets DIR] [--seed S]\n"
@@ -81,7 +81,8 @@ const char* Usage() {
            "  --msaa N             N samples per pixel (0 or 1: none; 4 in a window, none\n"
            "                       headless, unless given), at most what the GPU offers\n"
            "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
-           "  --no-analytics       record nothing in the local analytics file\n";
+           "  --no-analytics       record nothing in the local analytics file\n"
+           "  --scene NAME         open the scene NAME (default: level)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -113,6 +114,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.contactSheetPath = *v;
+        } else if (arg == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v) {
+                return std::nullopt;
+            }
+            line.scene = *v;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--window") {

@@ -36,6 +36,7 @@ struct CommandLine {
     std::string contactSheetPath;  // "contact-sheet OUT.png": every level's faces, then exit
     glm::vec3 acceleration{0.f};   // what a headless run reports as the device's, in g
     bool analytics = true;         // --no-analytics: the local analytics sink records nothing
+    std::string scene = "level";   // the registered scene to open, by name (case ignored)
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/DefaultPrefsPath.h"
 #include "src/game/LevelManager.h"
 
@@ -48,6 +50,20 @@ void OnLevelFailure(const app::CommandLine& line, const std::string& error) {
     }
 }
 
+// The scenes of this executable, each under its name for --scene. A game adds its scenes here.
+void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
+    RegisterLevelScene(world, assetsRoot);
+}
+
+// The names of the registered scenes, for an error about one that is not.
+std::string SceneList(const engine::World& world) {
+    std::string list;
+    for (const std::string& name : world.SceneNames()) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
 // The built-in player plays the level scene; its level lines are all that goes to stdout.
 int RunAutoplay(engine::World& world, const app::CommandLine& line) {
     app::Autoplay player(world, std::cout, line.levels, line.seed);
@@ -65,6 +81,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
+    engine::Application::SetName("facesculpt");
     std::string error;
     auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
@@ -110,16 +127,22 @@ int main(int argc, char** argv) {
         {line->analytics ? engine::Analytics::DefaultFile() : std::filesystem::path(),
          app::kVersion});
     try {
-        RegisterLevelScene(world, assetsRoot);
+        RegisterScenes(world, assetsRoot);
     } catch (const std::exception& failure) {
         std::cerr << "facesculpt: " << failure.what()
                   << "\nfacesculpt: the game's data was read from " << assetsRoot.string()
                   << "; another folder can be given with --assets DIR\n";
         return 1;
     }
+    const std::optional<int> scene = world.FindScene(line->scene);
+    if (!scene) {
+        std::cerr << "facesculpt: there is no scene '" << line->scene
+                  << "'; the scenes are: " << SceneList(world) << "\n";
+        return 2;
+    }
     LevelManager::SetFailureHandler(
         [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
-    world.LoadScene(LevelScene::BuildIndex);
+    world.LoadScene(*scene);
     const int exitCode = line->autoplay   ? RunAutoplay(world, *line)
                          : line->headless ? app::RunHeadlessHost(world, *line)
                                           : app::RunWindowHost(world, *line);

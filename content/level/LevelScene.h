@@ -23,11 +23,11 @@
 
 #include "content/level/LevelPatterns.h"
 
-#include "src/game/ArtInstaller.h"
-#include "src/game/DataInstaller.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/ArtInstaller.h"
+#include "src/data/DataInstaller.h"
+#include "src/data/JsonAsset.h"
+#include "src/data/OverridesInstaller.h"
 #include "src/game/LevelSO.h"
-#include "src/game/OverridesInstaller.h"
 
 namespace engine {
 class World;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "content/validate/AssetFault.h"
-#include "src/game/ArtInstaller.h"
-#include "src/game/DataInstaller.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/ArtInstaller.h"
+#include "src/data/DataInstaller.h"
+#include "src/data/JsonAsset.h"
 
 // What the checkers of one run share: the assets folder and the faults found so far.
 class AssetValidation {

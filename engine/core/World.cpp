@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -521,6 +522,25 @@ void World::LoadScene(int buildIndex) {
         return;
     }
     pendingScene_ = buildIndex;
+}
+
+std::optional<int> World::FindScene(std::string_view name) const {
+    const auto sameName = [name](const SceneEntry& scene) {
+        return std::ranges::equal(scene.name, name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) ==
+                   std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    const auto scene = std::find_if(scenes_.begin(), scenes_.end(), sameName);
+    return scene == scenes_.end() ? std::nullopt : std::optional<int>(scene->buildIndex);
+}
+
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : scenes_) {
+        names.push_back(scene.name);
+    }
+    return names;
 }
 
 const std::string& World::ActiveSceneName() const {

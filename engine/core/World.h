@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -74,6 +76,9 @@ public:
     // survive loads), then the new scene is built; its Starts run in the next frame.
     void LoadScene(int buildIndex);
     int ActiveSceneIndex() const { return activeScene_; }
+    // The build index of the registered scene called `name` (case ignored); nullopt if none.
+    std::optional<int> FindScene(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;  // of the registered scenes, in order
     const std::string& ActiveSceneName() const;
 
     // ---- objects
