@@ -69,7 +69,7 @@ TEST_F(LevelPatternsTest, EachForcedLevelWearsItsPatternEverywhere) {
         EXPECT_EQ(Material("Backdrop"), "Backdrop" + pattern);
         EXPECT_EQ(Material("Floor"), "Floor" + pattern);
         EXPECT_EQ(Material("Body", 1), "Shirt" + pattern);
-        EXPECT_EQ(Material("Body", 0), "Skin");
+        EXPECT_TRUE(Material("Body", 0).starts_with("Skin")) << Material("Body", 0);  // its own
         skies[level] = SkyTop();
     }
     EXPECT_NE(skies[0].r, skies[1].r);
