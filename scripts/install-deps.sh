@@ -10,6 +10,8 @@ packages=(
     libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev
     fonts-dejavu-core xvfb xauth
 )
+# make fuzz: clang with libFuzzer and the sanitizer runtimes, and the symbolizer for reports.
+packages+=(clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do
