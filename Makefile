@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .DEFAULT_GOAL := build
-.PHONY: help deps build game test play install asan bench fuzz format
+.PHONY: help deps build game test play install asan tsan bench fuzz format
 
 help:
 	@echo "make play     build the game alone and play it (a window, or headless without a display)"
@@ -13,6 +13,7 @@ help:
 	@echo "make install  the game into PREFIX/bin and its data into PREFIX/share/facesculpt"
 	@echo "              (PREFIX=$(PREFIX))"
 	@echo "make asan     every test under AddressSanitizer + UndefinedBehaviorSanitizer"
+	@echo "make tsan     the log and console tests under ThreadSanitizer"
 	@echo "make bench    run every benchmark"
 	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (clang)"
 	@echo "make format   clang-format every source file"
@@ -59,6 +60,12 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+
+# ThreadSanitizer over the code that other threads run: the log's hook and the console.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS)
 
 bench: build
 	@for b in build/release/bin/bench_*; do $$b; done

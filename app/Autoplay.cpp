@@ -8,6 +8,7 @@
 #include "app/AutoplayTargets.h"
 #include "engine/core/Engine.h"
 #include "src/framework/EventManager.h"
+#include "src/framework/NumberExtensions.h"
 #include "src/game/LevelManager.h"
 #include "src/sculpting/BlendInteraction.h"
 #include "src/sculpting/BlendShapeController.h"
@@ -139,7 +140,7 @@ void Autoplay::OnEndGame(EndGameStatus status) {
         return;
     }
     LevelEndReport report;
-    report.level = manager->Level.Value() + 1;
+    report.level = Extensions::SaturatingAdd(manager->Level.Value(), 1);
     report.index = manager->CurrentLevel.Value();
     report.percent = status.percent;
     report.frames = world_.GetTime().frameCount - sceneLoadFrame_;

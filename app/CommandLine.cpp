@@ -1,12 +1,14 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
 
 constexpr int kMaxScreenSide = 16384;
 constexpr int kMaxSamples = 16;
+constexpr float kMaxDpi = 10000.f;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -25,12 +27,27 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 1 && height >= 1 && width <= kMaxScreenSide && height <= kMaxScreenSide;
 }
 
+// "x,y,z": three finite numbers.
+bool ParseVector3(const std::string& text, glm::vec3& out) {
+    const size_t first = text.find(',');
+    const size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+    if (second == std::string::npos) {
+        return false;
+    }
+    const std::string_view view(text);
+    return ParseNumber(view.substr(0, first), out.x) &&
+           ParseNumber(view.substr(first + 1, second - first - 1), out.y) &&
+           ParseNumber(view.substr(second + 1), out.z) && std::isfinite(out.x) &&
+           std::isfinite(out.y) && std::isfinite(out.z);
+}
+
 }  // namespace
 
 const char* Usage() {
-    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH]\n"
+    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
+           "                  [--accel X,Y,Z] [--no-analytics]\n"
            "       facesculpt patterns FILE [--assets DIR]\n"
            "  patterns FILE        list the patterns and properties of the material registry\n"
            "                       FILE (its materials named from DIR's material library)\n"
@@ -42,6 +59,8 @@ const char* Usage() {
            "  --size WxH           window or screen size in pixels (default: headless\n"
            "                       720x1280; a window the largest 9:16 that fits 90 % of\n"
            "                       the display's height, at most 720x1280)\n"
+           "  --dpi D              dots per inch of the headless screen, 0..10000 (default 0:\n"
+           "                       none reported; a window reports its display's)\n"
            "  --screenshot FILE    write the last frame of the run to FILE as a PNG\n"
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
@@ -54,7 +73,9 @@ const char* Usage() {
            "                       --frames gives one)\n"
            "  --levels N           levels the built-in player plays (default 1)\n"
            "  --msaa N             N samples per pixel (0 or 1: none; 4 in a window, none\n"
-           "                       headless, unless given), at most what the GPU offers\n";
+           "                       headless, unless given), at most what the GPU offers\n"
+           "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
+           "  --no-analytics       record nothing in the local analytics file\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -111,6 +132,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.sizeGiven = true;
+        } else if (arg == "--dpi") {
+            const std::string* v = value("--dpi");
+            if (!v || !ParseNumber(std::string_view(*v), line.dpi) || !(line.dpi >= 0.f) ||
+                line.dpi > kMaxDpi) {
+                if (v)
+                    error = "--dpi needs a number 0.." + std::to_string(static_cast<int>(kMaxDpi)) +
+                            ", got '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v || v->empty()) {
@@ -159,6 +189,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                     error = "--seed needs a whole number >= 0, got '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--accel") {
+            const std::string* v = value("--accel");
+            if (!v || !ParseVector3(*v, line.acceleration)) {
+                if (v)
+                    error = "--accel needs three numbers X,Y,Z, got '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--no-analytics") {
+            line.analytics = false;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace app {
 
 // The exit code of a --window run when no window opens.
@@ -19,7 +21,8 @@ struct CommandLine {
     uint64_t seed = 1;
     int width = 720;  // of the window or the headless screen, pixels
     int height = 1280;
-    bool sizeGiven = false;                  // by --size; else a window fits itself to the display
+    bool sizeGiven = false;  // by --size; else a window fits itself to the display
+    float dpi = 0.f;  // of the headless screen; 0: none reported, readers fall back to their own
     std::string screenshotPath;              // empty: no screenshot
     std::optional<int64_t> screenshotFrame;  // empty: the run's last frame
     bool help = false;
@@ -29,6 +32,8 @@ struct CommandLine {
     // Samples per pixel of the screen; empty: the host's default.
     std::optional<int> msaa;
     std::string patternsFile;  // "patterns FILE": list that material registry and exit
+    glm::vec3 acceleration{0.f};  // what a headless run reports as the device's, in g
+    bool analytics = true;        // --no-analytics: the local analytics sink records nothing
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

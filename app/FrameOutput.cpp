@@ -10,6 +10,8 @@
 
 #include "app/GlFrameFence.h"
 #include "engine/core/Engine.h"
+#include "engine/imgui/ImmediateGui.h"
+#include "engine/imgui/gl/ImGuiGlRenderer.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
@@ -66,16 +68,36 @@ FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
 }
 
 FrameOutput::~FrameOutput() {
+    guiRenderer_.reset();
     ui_.reset();
     fence_.reset();
     engine::Graphics::InstallBackend<engine::NullRenderBackend>();
 }
 
+void FrameOutput::AttachGui(engine::ImmediateGui& gui) {
+    gui_ = &gui;
+    if (!gl_) {
+        return;
+    }
+    try {
+        guiRenderer_ = std::make_unique<engine::ImGuiGlRenderer>(*gl_, gui);
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("The immediate GUI is not drawn (") + error.what() +
+                                  ")");
+    }
+}
+
 void FrameOutput::Render() {
     engine::Graphics::RenderFrame();
+    const engine::Input& input = engine::GetInput();
     if (ui_) {
-        const engine::Input& input = engine::GetInput();
         ui_->DrawCanvases(input.ScreenWidth(), input.ScreenHeight());
+    }
+    if (gui_) {
+        gui_->Frame(input.ScreenWidth(), input.ScreenHeight());
+    }
+    if (guiRenderer_) {
+        guiRenderer_->Draw(input.ScreenWidth(), input.ScreenHeight());
     }
 }
 

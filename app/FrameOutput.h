@@ -15,6 +15,8 @@
 
 namespace engine {
 class GlRenderBackend;
+class ImGuiGlRenderer;
+class ImmediateGui;
 class UiRenderer;
 }  // namespace engine
 
@@ -45,7 +47,12 @@ public:
     bool HasGl() const { return gl_ != nullptr; }
     engine::SdlGlSurface* Surface() const { return surface_.get(); }
 
-    // The frame's rendering, the world's render callback: cameras, then the canvases.
+    // The immediate-mode GUI laid out and drawn after the canvases; it must outlive this
+    // output. Without GL it is laid out and not drawn.
+    void AttachGui(engine::ImmediateGui& gui);
+
+    // The frame's rendering, the world's render callback: cameras, the canvases, then the
+    // immediate-mode GUI.
     void Render();
     // Copies the frame into the window and swaps.
     void Present();
@@ -63,6 +70,8 @@ private:
     std::unique_ptr<engine::SdlGlSurface> surface_;
     engine::GlRenderBackend* gl_ = nullptr;  // the installed backend, or nullptr
     std::unique_ptr<engine::UiRenderer> ui_;
+    engine::ImmediateGui* gui_ = nullptr;
+    std::unique_ptr<engine::ImGuiGlRenderer> guiRenderer_;
     std::unique_ptr<GlFrameFence> fence_;  // made by the first unshown frame
     ScreenshotRequest screenshot_;
     bool screenshotWritten_ = false;

@@ -6,6 +6,7 @@
 #include "app/QuitSignals.h"
 #include "app/RunEnd.h"
 #include "engine/core/World.h"
+#include "engine/imgui/ImmediateGui.h"
 #include "engine/log/Debug.h"
 
 namespace app {
@@ -29,9 +30,12 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
         engine::Debug::LogWarning("Headless run without GL (" + error +
                                   "): the null backend stands in and nothing is drawn");
     }
+    engine::ImmediateGui gui(world);
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
-    world.GetInput().SetScreen(line.width, line.height, 0.f);
+    output.AttachGui(gui);
+    world.GetInput().SetScreen(line.width, line.height, line.dpi);
+    world.GetInput().SetAcceleration(line.acceleration);
     world.SetRenderCallback([&output] { output.Render(); });
 
     const int64_t frames =

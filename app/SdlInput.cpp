@@ -1,5 +1,6 @@
 #include "app/SdlInput.h"
 
+#include <cmath>
 #include <optional>
 
 namespace app {
@@ -46,16 +47,18 @@ void SdlInput::SyncScreen(engine::Input& input) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    if (width == width_ && height == height_) {
+    float dpi = 0.f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 ||
+        !std::isfinite(dpi) || dpi < 0.f) {
+        dpi = 0.f;  // the platform reports none
+    }
+    if (width == width_ && height == height_ && dpi == dpi_) {
         return;
     }
     width_ = width;
     height_ = height;
-    float dpi = 0.f;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0) {
-        dpi = 0.f;  // the platform reports none
-    }
-    input.SetScreen(width_, height_, dpi);
+    dpi_ = dpi;
+    input.SetScreen(width_, height_, dpi_);
 }
 
 glm::vec2 SdlInput::WindowToPixels(float x, float y) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Hands SDL's events to the engine's Input: the mouse as the primary pointer, fingers as
 // touches, keys, and the screen's size in pixels and density. Positions become pixels with
-// the origin at the bottom left. Main thread only.
+// the origin at the bottom left. On a touch screen SDL also reports the first finger as the
+// mouse, so the primary pointer follows the first touch. Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
 
     // Reports one event; false when it asks to end the run (the window closed, Escape).
     bool Handle(const SDL_Event& event, engine::Input& input);
-    // Reports the screen to `input` when its size changed since the last call.
+    // Reports the screen to `input` when its size or its display's density changed since the
+    // last call (the window may move to another display).
     void SyncScreen(engine::Input& input);
 
 private:
@@ -31,6 +33,7 @@ private:
     SDL_Window* window_;
     int width_ = 0;  // drawable pixels
     int height_ = 0;
+    float dpi_ = 0.f;  // of the window's display; 0 when SDL reports none
     static constexpr int kMaxFingers = 10;
     std::array<SDL_FingerID, kMaxFingers> fingers_{};
     std::array<bool, kMaxFingers> fingerUsed_{};

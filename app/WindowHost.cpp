@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/DisplayServer.h"
+#include "app/FrameCap.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
@@ -13,6 +14,7 @@
 #include "app/SdlInput.h"
 #include "app/WindowSize.h"
 #include "engine/core/World.h"
+#include "engine/imgui/ImmediateGui.h"
 #include "engine/log/Debug.h"
 
 namespace app {
@@ -46,6 +48,15 @@ std::unique_ptr<engine::SdlGlSurface> OpenWindow(const CommandLine& line, std::s
     return surface;
 }
 
+// What the engine's input does not carry goes to the immediate GUI directly.
+void FeedGui(const SDL_Event& event, engine::ImmediateGui& gui) {
+    if (event.type == SDL_MOUSEWHEEL) {
+        gui.AddWheel(static_cast<float>(event.wheel.y));
+    } else if (event.type == SDL_TEXTINPUT) {
+        gui.AddText(event.text.text);
+    }
+}
+
 }  // namespace
 
 int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
@@ -60,11 +71,14 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         return RunHeadlessHost(world, line, beforeFrame);
     }
     SdlInput input(surface->Window());
+    engine::ImmediateGui gui(world);
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
+    output.AttachGui(gui);
     input.SyncScreen(world.GetInput());
     world.SetRenderCallback([&output] { output.Render(); });
     SaveFailureBanner banner;
+    FrameCap frameCap(engine::GlSurfaceOptions{}.vsync);
 
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -74,6 +88,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             running = input.Handle(event, world.GetInput()) && running;
+            FeedGui(event, gui);
         }
         if (!running || (beforeFrame && !beforeFrame())) {
             break;
@@ -85,6 +100,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         ++frames;
         output.FrameDone(frames);
         output.Present();
+        frameCap.EndFrame();
         banner.Update(world);
     }
     return EndRun(world, output, frames);

@@ -14,9 +14,11 @@
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
+#include "app/Version.h"
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -96,6 +98,9 @@ int main(int argc, char** argv) {
     options.seed = line->seed;
     options.resourcesRoot = LevelScene::ResourcesRoot(assetsRoot).string();
     engine::World world(options);
+    engine::Analytics::Configure(
+        {line->analytics ? engine::Analytics::DefaultFile() : std::filesystem::path(),
+         app::kVersion});
     try {
         RegisterLevelScene(world, assetsRoot);
     } catch (const std::exception& failure) {

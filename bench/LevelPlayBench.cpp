@@ -3,7 +3,9 @@
 // real frame. Reports the heap allocations of the world's frames (the player's own decisions
 // between frames are not counted): every play frame from the one after the scene's start
 // phase up to the frame that loads the next level (the goal is none); the first frame, whose
-// start phase binds the scene; and the level-to-level scene load.
+// start phase binds the scene; and the level-to-level scene load. The player's report line,
+// written by its end-of-level listener inside a frame, belongs to the test harness, not the
+// game: those allocations are counted apart (harness_allocs_per_level).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Canvas.h"
+#include "src/framework/EventManager.h"
 #include "src/game/LevelManager.h"
 
 namespace {
@@ -32,6 +35,7 @@ struct LevelPlay {
     int64_t allocatingFrames = 0;
     uint64_t startFrameAllocations = 0;
     uint64_t sceneLoadAllocations = 0;
+    uint64_t harnessAllocations = 0;
 };
 
 engine::NullRenderBackend* backend = nullptr;
@@ -43,19 +47,42 @@ void Render() {
     backend->ClearRecords();  // the recorder's log is for tests; a host keeps none
 }
 
-// The player acts, then the world steps once; the allocations of that step.
+// Allocations made inside the player's end-of-level listener, which two listeners of the
+// same priority bracket: subscribed just before and just after the player's own.
+uint64_t harnessAllocations = 0;
+uint64_t harnessStart = 0;
+const GlobalEvent<EndGameStatus>::Callback kHarnessBegins([](EndGameStatus) {
+    harnessStart = bench::allocationCount.load(std::memory_order_relaxed);
+});
+const GlobalEvent<EndGameStatus>::Callback kHarnessEnds([](EndGameStatus) {
+    harnessAllocations += bench::allocationCount.load(std::memory_order_relaxed) - harnessStart;
+});
+
+// One world step; the game's allocations in it, without the harness's.
+uint64_t Step(engine::World& world) {
+    const uint64_t harnessBefore = harnessAllocations;
+    const uint64_t all = bench::CountAllocations([&] { world.Step(kStep); });
+    return all - (harnessAllocations - harnessBefore);
+}
+
+// The player acts, then the world steps once.
 uint64_t Frame(engine::World& world, app::Autoplay& player) {
     player.Act();
-    return bench::CountAllocations([&] { world.Step(kStep); });
+    return Step(world);
 }
 
 // Plays the first level from the frame after its scene load to the frame that loads the next
 // level (win screen and reward included); that frame's allocations are the scene load's.
 LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
     LevelPlay play;
+    harnessAllocations = 0;
     Frame(world, player);  // the first scene load happens at the end of this frame
     engine::Ref<LevelManager> manager = world.FindObjectOfType<LevelManager>();
-    play.startFrameAllocations = Frame(world, player);
+    // The player subscribes to the new level's end in its first act after the load.
+    EventManager::OnEndGame().Subscribe(kHarnessBegins, 0);
+    player.Act();
+    EventManager::OnEndGame().Subscribe(kHarnessEnds, 0);
+    play.startFrameAllocations = Step(world);
     while (play.frames < kFrameCap) {
         const uint64_t allocations = Frame(world, player);
         if (!manager) {
@@ -66,6 +93,7 @@ LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
         play.allocations += allocations;
         play.allocatingFrames += allocations > 0 ? 1 : 0;
     }
+    play.harnessAllocations = harnessAllocations;
     return play;
 }
 
@@ -94,6 +122,7 @@ void LevelPlayHeadless(benchmark::State& state) {
         total.allocatingFrames += play.allocatingFrames;
         total.startFrameAllocations += play.startFrameAllocations;
         total.sceneLoadAllocations += play.sceneLoadAllocations;
+        total.harnessAllocations += play.harnessAllocations;
         world.reset();
         state.ResumeTiming();
     }
@@ -109,6 +138,8 @@ void LevelPlayHeadless(benchmark::State& state) {
     state.counters["start_frame_allocs"] =
         static_cast<double>(total.startFrameAllocations) / levels;
     state.counters["scene_load_allocs"] = static_cast<double>(total.sceneLoadAllocations) / levels;
+    state.counters["harness_allocs_per_level"] =
+        static_cast<double>(total.harnessAllocations) / levels;
 }
 BENCHMARK(LevelPlayHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 

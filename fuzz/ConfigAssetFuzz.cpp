@@ -1,11 +1,12 @@
-// Any bytes, read as a level or as each of the installers, either load or fail with an
-// AssetError; anything else (another exception, a crash) is a fault. The loaders read files,
-// so each input is written to one file first (FuzzInputFile.h).
+// Any bytes, read as a level, as each of the installers and as a state graph, either load or fail
+// with an AssetError; anything else (another exception, a crash) is a fault. The loaders read
+// files, so each input is written to one file first (FuzzInputFile.h).
 
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz/FuzzInputFile.h"
+#include "src/bots/StateGraphAsset.h"
 #include "src/game/ConfigLoader.h"
 
 namespace {
@@ -26,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectLoadOrAssetError(LoadDataInstaller);
     ExpectLoadOrAssetError(LoadArtInstaller);
     ExpectLoadOrAssetError(LoadOverridesInstaller);
+    ExpectLoadOrAssetError(LoadStateGraph);
     return 0;
 }

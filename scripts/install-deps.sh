@@ -6,8 +6,9 @@ packages=(
     cmake ninja-build g++ make pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libpng-dev
-    libtinygltf-dev
+    libtinygltf-dev librecast-dev libbullet-dev
     libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev
+    libimgui-dev
     fonts-dejavu-core xvfb xauth
 )
 # make fuzz: clang with libFuzzer and the sanitizer runtimes, and the symbolizer for reports.

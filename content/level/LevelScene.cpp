@@ -10,6 +10,7 @@
 #include "content/character/CharacterModel.h"
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
+#include "content/level/LevelDebugServices.h"
 #include "content/ui/LevelUi.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PointerColliderEvents.h"
@@ -226,6 +227,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
     GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
+    BuildLevelDebugServices(data.dataInstaller);
     // Last: it wakes after everything above, and the backend makes what the scene will draw.
     GameObject::Create("RenderWarmup").AddComponent<engine::RenderWarmup>();
 }

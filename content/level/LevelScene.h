@@ -15,6 +15,7 @@
 //   the UI of content/ui   (BuildLevelUi)
 //   LevelCharacter         LevelCharacterBinding: the built character's face lines to the
 //                          staging, its reference face to the play screen
+//   the services of LevelDebugServices.h (analytics starter, debug console)
 
 #include <filesystem>
 #include <vector>

@@ -24,6 +24,12 @@ Transform* FindBone(Transform& root, std::string_view name) {
 
 }  // namespace
 
+Animator::Animator() {
+    triggers_.reserve(kReservedParameters);
+    bools_.reserve(kReservedParameters);
+    history_.reserve(kHistoryLength);
+}
+
 int Animator::StringToHash(std::string_view name) {
     uint32_t hash = 2166136261u;
     for (char c : name) {
@@ -52,6 +58,9 @@ void Animator::SetTrigger(int hash) {
     }
     trigger->set = true;
     ++trigger->count;
+    if (history_.size() == kHistoryLength) {
+        history_.erase(history_.begin());  // a short shift, in the room already made
+    }
     history_.push_back(hash);
     if (const PoseBinding* binding = Find(bindings_, hash)) {
         ApplyPose(binding->pose);

@@ -4,9 +4,12 @@
 // trigger stays set until ResetTrigger, since no transition consumes it.
 //
 // Poses stand in for animation states: AddPose registers one, BindPoseToTrigger applies it
-// the moment that trigger is set. Setting a parameter allocates only the first time its hash
-// is seen (plus the trigger history, which grows by one entry per trigger).
+// the moment that trigger is set. Room for kReservedParameters triggers and as many bools is
+// made with the animator, and the history keeps the last kHistoryLength triggers in room of its
+// own, so setting a parameter in play allocates nothing (only a trigger or bool past the
+// reserved count grows its list once).
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,11 @@ namespace engine {
 
 class Animator : public Component {
 public:
+    static constexpr size_t kReservedParameters = 16;
+    static constexpr size_t kHistoryLength = 64;
+
+    Animator();
+
     // A stable 32-bit hash of the name (FNV-1a), the same in every run.
     static int StringToHash(std::string_view name);
 
@@ -38,7 +46,8 @@ public:
     // Times the trigger was set since the animator was made.
     int TriggerCount(std::string_view name) const { return TriggerCount(StringToHash(name)); }
     int TriggerCount(int hash) const;
-    // Hashes of the triggers set, oldest first; LastTrigger() is 0 before the first.
+    // Hashes of the last kHistoryLength triggers set, oldest first; LastTrigger() is 0 before
+    // the first.
     const std::vector<int>& TriggerHistory() const { return history_; }
     int LastTrigger() const { return history_.empty() ? 0 : history_.back(); }
 

@@ -21,6 +21,8 @@ public:
     using Callback = Delegate<void(Args...)>;
 
     void Add(Callback callback) { callbacks_.push_back(callback); }
+    // Room for `count` entries, so adding up to that many allocates nothing.
+    void Reserve(size_t count) { callbacks_.reserve(count); }
     CallbackList& operator+=(Callback callback) {
         Add(callback);
         return *this;

@@ -5,6 +5,7 @@
 //   Awake      once, when the object is first active in the hierarchy
 //   OnEnable   after Awake, and whenever the component becomes active and enabled again
 //   Start      once, in the start phase before the component's first Update
+//   FixedUpdate   every fixed step (0..a few per frame) while active and enabled
 //   Update / LateUpdate   every frame while active and enabled
 //   OnDisable  whenever it stops being active and enabled (also before OnDestroy)
 //   OnDestroy  once, at the end of the frame it was destroyed in (only if Awake ran)
@@ -47,6 +48,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
@@ -67,6 +69,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
+    bool hasFixedUpdate_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
 };

@@ -79,14 +79,15 @@ void GameObject::MarkDestroying() {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, std::string_view typeName,
-                                 bool hasUpdate, bool hasLateUpdate) {
+                                 PerFrameCalls calls) {
     World& world = GetWorld();
     Component* raw = component.release();  // owned through components_ from here on
     world.Register(*raw);
     raw->gameObject_ = this;
     raw->typeName_ = typeName;
-    raw->hasUpdate_ = hasUpdate;
-    raw->hasLateUpdate_ = hasLateUpdate;
+    raw->hasFixedUpdate_ = calls.fixedUpdate;
+    raw->hasUpdate_ = calls.update;
+    raw->hasLateUpdate_ = calls.lateUpdate;
     if (IsDestroying()) {
         raw->MarkDestroying();  // joins a destroying object: goes with it, never runs
     }

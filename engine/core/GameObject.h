@@ -63,26 +63,27 @@ private:
     friend class Transform;
     GameObject();
     void MarkDestroying() override;
-    // A type that overrides Update/LateUpdate goes on the per-frame lists; the others cost
-    // nothing per frame. An override this class cannot see (private) counts as present.
+    // A type that overrides FixedUpdate/Update/LateUpdate goes on the per-frame lists; the others
+    // cost nothing per frame. An override this class cannot see (private) counts as present.
+    struct PerFrameCalls {
+        bool fixedUpdate, update, lateUpdate;
+    };
     template <class T>
-    static constexpr bool DeclaresUpdate() {
+    static constexpr PerFrameCalls DeclaredPerFrameCalls() {
+        PerFrameCalls calls{true, true, true};
+        if constexpr (requires { &T::FixedUpdate; }) {
+            calls.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        }
         if constexpr (requires { &T::Update; }) {
-            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        } else {
-            return true;
+            calls.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         }
-    }
-    template <class T>
-    static constexpr bool DeclaresLateUpdate() {
         if constexpr (requires { &T::LateUpdate; }) {
-            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        } else {
-            return true;
+            calls.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         }
+        return calls;
     }
     void AttachComponent(std::unique_ptr<Component> component, std::string_view typeName,
-                         bool hasUpdate, bool hasLateUpdate);
+                         PerFrameCalls calls);
 
     Transform transform_;
     std::vector<Component*> components_;  // [0] is the transform; the rest are owned
@@ -101,8 +102,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component), engine::TypeName<T>(), DeclaresUpdate<T>(),
-                    DeclaresLateUpdate<T>());
+    AttachComponent(std::move(component), engine::TypeName<T>(), DeclaredPerFrameCalls<T>());
     return ref;
 }
 

@@ -39,5 +39,15 @@ float Time::TimeScale() {
 void Time::SetTimeScale(float scale) {
     State().timeScale = std::max(0.f, scale);
 }
+float Time::FixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    // NaN goes to the default rather than stalling the fixed phase.
+    State().fixedDeltaTime = seconds == seconds ? std::clamp(seconds, 0.0001f, 1.f) : 0.02f;
+}
+double Time::FixedTime() {
+    return State().fixedTime;
+}
 
 }  // namespace engine

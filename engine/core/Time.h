@@ -12,6 +12,8 @@ struct TimeState {
     double realtime = 0.0;          // sum of unscaledDeltaTime since the world started
     int64_t frameCount = 0;         // frames begun; 1 during the first Step
     float timeScale = 1.f;
+    float fixedDeltaTime = 0.02f;  // game seconds of one fixed step
+    double fixedTime = 0.0;        // game time at the start of the current or last fixed step
 };
 
 namespace detail {
@@ -35,7 +37,11 @@ public:
     static int64_t FrameCount();
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative scales are clamped to 0
-    static constexpr float FixedDeltaTime() { return 0.02f; }
+    // Game seconds of one fixed step (FixedUpdate and one physics step); 0.02 by default.
+    // During the fixed phase DeltaTime reads the same value.
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);  // clamped to 0.0001 .. 1
+    static double FixedTime();
 };
 
 }  // namespace engine

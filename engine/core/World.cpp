@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
@@ -19,10 +20,16 @@ uint32_t NextSerial() {
 
 }  // namespace
 
-World::World(WorldOptions options) : prefs_(options.prefsPath), resources_(options.resourcesRoot) {
+World::World(WorldOptions options)
+    : prefs_(options.prefsPath),
+      resources_(options.resourcesRoot),
+      maxFixedSteps_(std::max(options.maxFixedStepsPerFrame, 1)) {
     random_.Seed(options.seed);
     timers_.Reserve(options.timerCapacity);
     tweens_.Reserve(options.tweenCapacity);
+    startQueue_.reserve(options.componentCapacity);
+    updateList_.reserve(options.componentCapacity);
+    lateUpdateList_.reserve(options.componentCapacity);
     prefs_.Load();
     currentWorld = this;
     detail::currentTime = &time_;
@@ -34,6 +41,7 @@ World::~World() {
         QueueDestroy(*root);
     }
     ReleaseDestroyed();
+    services_.clear();
     timers_.Clear();
     tweens_.Clear();
     prefs_.FlushIfDirty();
@@ -341,6 +349,7 @@ void World::UnregisterTree(GameObject& object) {
 void World::ReleaseQueued() {
     auto destroying = [](const auto* o) { return o->IsDestroying(); };
     std::erase_if(startQueue_, destroying);
+    std::erase_if(fixedUpdateList_, destroying);
     std::erase_if(updateList_, destroying);
     std::erase_if(lateUpdateList_, destroying);
     for (TypeBucket& bucket : buckets_) {
@@ -405,6 +414,9 @@ void World::RunStarts() {
         }
         component->started_ = true;
         Call<&Component::Start>(*component);
+        if (component->hasFixedUpdate_) {
+            InsertByCreation(fixedUpdateList_, component);
+        }
         if (component->hasUpdate_) {
             InsertByCreation(updateList_, component);
         }
@@ -445,7 +457,11 @@ void World::Step(float deltaTime) {
 
     input_.BeginFrame();
     RunStarts();
+    RunFixedSteps();
     RunList<&Component::Update>(updateList_);
+    for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
+        services_[i]->AfterUpdate(time_.deltaTime);
+    }
     timers_.Tick(time_.gameTime, time_.frameCount);
     tweens_.Tick(time_.deltaTime);
     RunList<&Component::LateUpdate>(lateUpdateList_);
@@ -453,6 +469,29 @@ void World::Step(float deltaTime) {
         render_();
     }
     EndFrame();
+}
+
+void World::RunFixedSteps() {
+    const float frameDelta = time_.deltaTime;
+    const float step = time_.fixedDeltaTime;
+    fixedAccumulator_ += frameDelta;
+    time_.deltaTime = step;  // what FixedUpdates read as the frame's time
+    int steps = 0;
+    for (; fixedAccumulator_ >= step && steps < maxFixedSteps_; ++steps) {
+        fixedAccumulator_ -= step;
+        RunList<&Component::FixedUpdate>(fixedUpdateList_);
+        if (physics_) {
+            physics_->Simulate(step);
+        }
+        time_.fixedTime += step;
+    }
+    if (fixedAccumulator_ >= step) {
+        fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(step));
+    }
+    time_.deltaTime = frameDelta;
+    if (physics_) {
+        physics_->EndFixedSteps(static_cast<float>(fixedAccumulator_ / step));
+    }
 }
 
 void World::EndFrame() {
@@ -500,6 +539,9 @@ void World::PerformSceneLoad(int buildIndex) {
         }
     }
     ReleaseDestroyed();
+    for (size_t i = 0; i < services_.size(); ++i) {
+        services_[i]->SceneUnloaded();
+    }
 
     auto scene = std::find_if(scenes_.begin(), scenes_.end(),
                               [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
@@ -522,6 +564,9 @@ void World::PerformSceneLoad(int buildIndex) {
         ReleaseDestroyed();
         activeScene_ = -1;
         return;
+    }
+    for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
+        services_[i]->SceneBuilt();
     }
     --buildDepth_;
     std::vector<GameObject*> newRoots;

@@ -13,8 +13,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PhysicsHook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldService.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
@@ -31,6 +33,11 @@ struct WorldOptions {
     // Timers and tweens alive at once before their pools grow (growing allocates in a frame).
     size_t timerCapacity = 64;
     size_t tweenCapacity = 64;
+    // Components waiting for Start, and updating or late-updating, before those lists grow.
+    size_t componentCapacity = 256;
+    // Fixed steps in one frame at most; the game time beyond them is dropped, so a slow
+    // frame cannot make the next one slower.
+    int maxFixedStepsPerFrame = 4;
 };
 
 class World {
@@ -43,8 +50,10 @@ public:
     static World& Current();  // throws std::logic_error when no world exists
     static bool HasCurrent();
 
-    // One frame: input, pending Starts, Updates, timers and streams, tweens, LateUpdates,
-    // rendering, then the end of the frame (destroys, scene load, preference flush).
+    // One frame: input, pending Starts, fixed steps (FixedUpdates, then a physics step, per
+    // Time::FixedDeltaTime of game time), Updates, services (navigation), timers and streams,
+    // tweens, LateUpdates, rendering, then the end of the frame (destroys, scene load,
+    // preference flush).
     void Step(float deltaTime);
     void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
 
@@ -55,6 +64,14 @@ public:
     const Resources& GetResources() const { return resources_; }
     Timers& GetTimers() { return timers_; }
     Tweens& GetTweens() { return tweens_; }
+    // The world's service of type T (a WorldService made from the world), made on first use.
+    template <class T>
+    T& Service();
+
+    // The physics layer's per-world hook (nullptr until it installs one). The world keeps it
+    // until the world ends, after every object is gone.
+    PhysicsHook* GetPhysicsHook() const { return physics_.get(); }
+    void SetPhysicsHook(std::unique_ptr<PhysicsHook> hook) { physics_ = std::move(hook); }
 
     // ---- scenes
     using SceneBuilder = std::function<void()>;
@@ -124,6 +141,7 @@ private:
 
     // Frame phases.
     void RunStarts();
+    void RunFixedSteps();
     template <void (Component::*Callback)()>
     static void RunList(const std::vector<Component*>& list);
     void EndFrame();
@@ -143,6 +161,9 @@ private:
     Timers timers_;
     Tweens tweens_;
     std::function<void()> render_;
+    std::unique_ptr<PhysicsHook> physics_;
+    double fixedAccumulator_ = 0.0;  // game time not yet covered by fixed steps
+    int maxFixedSteps_;
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
@@ -150,6 +171,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<TypeBucket> buckets_;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> fixedUpdateList_;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<ObjectId> destroyQueue_;      // ids: an entry may be released before it is read
@@ -160,7 +182,19 @@ private:
     std::vector<SceneEntry> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
+    std::vector<std::unique_ptr<WorldService>> services_;
 };
+
+template <class T>
+T& World::Service() {
+    for (const auto& service : services_) {
+        if (T* found = dynamic_cast<T*>(service.get())) {
+            return *found;
+        }
+    }
+    services_.push_back(std::make_unique<T>(*this));
+    return static_cast<T&>(*services_.back());
+}
 
 template <class T>
 T* World::FindObjectOfType() const {

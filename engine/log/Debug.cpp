@@ -100,7 +100,7 @@ void Debug::LogException(const std::exception& error, const Object* context,
     std::string message(where);
     message += ": ";
     message += error.what();
-    Write({LogType::Exception, message, {}, context});
+    Write({LogType::Exception, message, where, context});
 }
 
 int Debug::AddHandler(LogHandler handler) {
@@ -114,6 +114,20 @@ void Debug::RemoveHandler(int id) {
     std::lock_guard guard(Lock());
     auto& handlers = Handlers();
     std::erase_if(handlers, [id](const HandlerSlot& slot) { return slot.id == id; });
+}
+
+ThreadedLogListener& ThreadedLogListener::operator=(ThreadedLogListener&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void ThreadedLogListener::Reset() {
+    if (id_ != 0) {
+        Debug::RemoveHandler(std::exchange(id_, 0));
+    }
 }
 
 }  // namespace engine

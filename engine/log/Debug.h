@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -31,7 +32,8 @@ public:
     static void LogWarning(std::string_view message, const Object* context = nullptr);
     static void LogError(std::string_view message, const Object* context = nullptr);
     static void LogAssertion(std::string_view message, const Object* context = nullptr);
-    // Logs `error.what()`, prefixed with `where` (e.g. the component that threw) when given.
+    // Logs `error.what()`, prefixed with `where` (e.g. the component that threw) when given;
+    // `where` is also the entry's stack trace, the engine's own account of where it happened.
     static void LogException(const std::exception& error, const Object* context = nullptr,
                              std::string_view where = {});
     // Logs the exception being handled, whatever its type ("unknown exception" when it is not
@@ -44,7 +46,29 @@ public:
     // Handlers are called in the thread that logs, one call at a time, in the order added.
     // Returns an id for RemoveHandler. Safe from any thread.
     static int AddHandler(LogHandler handler);
+    // Once it returns, the handler runs on no other thread (it waits for a running call); only
+    // a handler removing itself finishes its own call.
     static void RemoveHandler(int id);
+};
+
+// The threaded log hook as an owned registration: the handler hears every message from
+// whatever thread logs it, from construction until Reset or destruction. Put it last among
+// the members it touches, so it is unregistered before any of them is destroyed.
+class ThreadedLogListener {
+public:
+    ThreadedLogListener() = default;
+    explicit ThreadedLogListener(LogHandler handler) : id_(Debug::AddHandler(std::move(handler))) {}
+    ~ThreadedLogListener() { Reset(); }
+    ThreadedLogListener(const ThreadedLogListener&) = delete;
+    ThreadedLogListener& operator=(const ThreadedLogListener&) = delete;
+    ThreadedLogListener(ThreadedLogListener&& other) noexcept : id_(other.id_) { other.id_ = 0; }
+    ThreadedLogListener& operator=(ThreadedLogListener&& other) noexcept;
+
+    bool Registered() const { return id_ != 0; }
+    void Reset();  // unregisters; waits for a call running on another thread
+
+private:
+    int id_ = 0;
 };
 
 }  // namespace engine

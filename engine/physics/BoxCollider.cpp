@@ -6,6 +6,24 @@
 
 namespace engine {
 
+void BoxCollider::SetCenter(Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(Vector3 size) {
+    size_ = glm::abs(size);
+    ShapeChanged();
+}
+
+ColliderShape BoxCollider::Shape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Box;
+    shape.center = center_;
+    shape.size = size_;
+    return shape;
+}
+
 engine::Bounds BoxCollider::Bounds() const {
     const Transform& transform = GetTransform();
     engine::Bounds local(center_, size_);

@@ -9,12 +9,13 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     Vector3 Center() const { return center_; }
-    void SetCenter(Vector3 center) { center_ = center; }
+    void SetCenter(Vector3 center);
     Vector3 Size() const { return size_; }
-    void SetSize(Vector3 size) { size_ = glm::abs(size); }  // a negative side counts as positive
+    void SetSize(Vector3 size);  // a negative side counts as positive
 
     engine::Bounds Bounds() const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) override;
+    ColliderShape Shape() const override;
 
 private:
     Vector3 center_{0.f};

@@ -1,15 +1,25 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/render/ComponentRegistry.h"
+#include "engine/physics/BulletScene.h"
 
 namespace engine {
+namespace {
+uint64_t nextEnableOrder = 1;
+}
 
 void Collider::OnEnable() {
-    ComponentRegistry<Collider>::Join(this);
+    enableOrder_ = nextEnableOrder++;
+    detail::BulletScene::Of(*this).ColliderEnabled(*this);
 }
 
 void Collider::OnDisable() {
-    ComponentRegistry<Collider>::Leave(this);
+    detail::BulletScene::Of(*this).ColliderDisabled(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (registered_) {
+        detail::BulletScene::Of(*this).ColliderReshaped(*this);
+    }
 }
 
 }  // namespace engine

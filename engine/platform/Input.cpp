@@ -100,12 +100,25 @@ void Input::BeginFrame() {
 
     acceleration_ = pendingAcceleration_;
     screen_ = pendingScreen_;
+    UpdatePointerCapture();
+}
+
+void Input::UpdatePointerCapture() {
+    if (pointerCaptured_ && !mouse_.Pressed() && !mouse_.WentUp()) {
+        pointerCaptured_ = false;  // the frame after the captured press ended
+    }
+    if (!pointerCaptured_ && mouse_.WentDown() && captureTest_) {
+        pointerCaptured_ = captureTest_(pressPosition_);
+    }
 }
 
 void Input::Apply(const Event& event) {
     switch (event.type) {
         case EventType::PointerDown:
             mousePosition_ = event.position;
+            if (!mouse_.Pressed()) {
+                pressPosition_ = event.position;
+            }
             mouse_.Press();
             break;
         case EventType::PointerMove:
@@ -176,15 +189,15 @@ const ButtonState& Input::Key(KeyCode key) const {
 }
 
 bool Input::GetMouseButtonDown(int button) const {
-    return button == 0 && mouse_.WentDown();
+    return button == 0 && !pointerCaptured_ && mouse_.WentDown();
 }
 
 bool Input::GetMouseButton(int button) const {
-    return button == 0 && mouse_.Pressed();
+    return button == 0 && !pointerCaptured_ && mouse_.Pressed();
 }
 
 bool Input::GetMouseButtonUp(int button) const {
-    return button == 0 && mouse_.WentUp();
+    return button == 0 && !pointerCaptured_ && mouse_.WentUp();
 }
 
 glm::vec3 Input::MousePosition() const {
@@ -192,7 +205,7 @@ glm::vec3 Input::MousePosition() const {
 }
 
 int Input::TouchCount() const {
-    return static_cast<int>(touches_.size());
+    return pointerCaptured_ ? 0 : static_cast<int>(touches_.size());
 }
 
 Touch Input::GetTouch(int index) const {
@@ -201,6 +214,10 @@ Touch Input::GetTouch(int index) const {
                                 std::to_string(TouchCount()) + " touches this frame");
     }
     return touches_[index];
+}
+
+int Input::RawTouchCount() const {
+    return static_cast<int>(touches_.size());
 }
 
 bool Input::GetKeyDown(KeyCode key) const {

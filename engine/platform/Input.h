@@ -29,8 +29,14 @@
 // - Acceleration and screen values also change only at BeginFrame. Before any SetScreen the
 //   screen is 0 x 0 at 0 dpi; a dpi of 0 means the platform reports none.
 //
+// - Pointer capture: when a press of the primary pointer begins where the capture test says
+//   an immediate-mode GUI window is, the game sees no pointer (no mouse button, no touches)
+//   from that frame until the frame the press ends, so a press on a debug window never also
+//   reaches the game. The GUI itself reads the raw pointer.
+//
 // Buffers are kept across frames, so steady use allocates nothing.
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -59,6 +65,14 @@ public:
 
     // Frame loop: applies everything queued since the previous call.
     void BeginFrame();
+
+    // The immediate-mode GUI's side: whether a press beginning at this position (pixels,
+    // origin bottom left) belongs to the GUI. Empty: nothing is captured.
+    using PointerCaptureTest = std::function<bool(glm::vec2 position)>;
+    void SetPointerCaptureTest(PointerCaptureTest test) { captureTest_ = std::move(test); }
+    bool PointerCaptured() const { return pointerCaptured_; }
+    bool RawMouseButton() const { return mouse_.Pressed(); }  // ignores the capture
+    int RawTouchCount() const;                                // ignores the capture
 
     // Game side: valid for the whole frame after BeginFrame.
     bool GetMouseButtonDown(int button) const;  // only button 0 exists; others are false
@@ -90,6 +104,7 @@ private:
     };
 
     void Apply(const Event& event);
+    void UpdatePointerCapture();
     void ApplyTouch(const Event& event);
     bool IsHeldBack(int fingerId) const;
     Touch* FindTouch(int fingerId);
@@ -101,6 +116,9 @@ private:
     std::vector<Touch> touches_;
     ButtonState mouse_;
     glm::vec2 mousePosition_{0.0f};
+    glm::vec2 pressPosition_{0.0f};  // where the pointer last went down
+    PointerCaptureTest captureTest_;
+    bool pointerCaptured_ = false;
     std::vector<ButtonState> keys_;  // indexed by key code
     glm::vec3 acceleration_{0.0f};
     glm::vec3 pendingAcceleration_{0.0f};

@@ -135,11 +135,30 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Store(key, std::string(value));
 }
 
+void Prefs::Reserve(std::string_view key) {
+    if (HasKey(key) || ReservedEntry(key) != reserved_.end()) {
+        return;
+    }
+    PrefsEntries maker;
+    reserved_.push_back(maker.extract(maker.emplace(std::string(key), 0).first));
+}
+
+std::vector<PrefsEntries::node_type>::iterator Prefs::ReservedEntry(std::string_view key) {
+    return std::find_if(reserved_.begin(), reserved_.end(),
+                        [key](const PrefsEntries::node_type& entry) { return entry.key() == key; });
+}
+
 // Writing back the value a key already holds changes nothing, so it costs no save.
 void Prefs::Store(std::string_view key, StoredPref value) {
     const auto found = values_.find(key);
     if (found == values_.end()) {
-        values_.emplace(std::string(key), std::move(value));
+        if (const auto reserved = ReservedEntry(key); reserved != reserved_.end()) {
+            reserved->mapped() = std::move(value);
+            values_.insert(std::move(*reserved));
+            reserved_.erase(reserved);
+        } else {
+            values_.emplace(std::string(key), std::move(value));
+        }
     } else if (!SameStoredPref(found->second, value)) {
         found->second = std::move(value);
     } else {

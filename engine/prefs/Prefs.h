@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/FileSystem.h"
 #include "engine/prefs/PrefsFile.h"
@@ -48,6 +49,11 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    // Makes room for a key that is not stored yet, so that its first write (of an int or a
+    // float) allocates nothing: an owner calls it while its scene is built. Invisible to every
+    // reader: the key stays absent until it is written.
+    void Reserve(std::string_view key);
+
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -71,6 +77,7 @@ private:
     template <typename T>
     const T* Find(std::string_view key) const;
     void Store(std::string_view key, StoredPref value);
+    std::vector<PrefsEntries::node_type>::iterator ReservedEntry(std::string_view key);
     void MarkChanged();
     bool Attempt(Clock::time_point now);
     FsResult WriteStore();
@@ -82,6 +89,7 @@ private:
     std::string path_;
     FileSystem& fs_;
     PrefsEntries values_;
+    std::vector<PrefsEntries::node_type> reserved_;  // entries made ahead, not in values_
     bool unusablePath_ = false;
     bool dirty_ = false;
     // Back-off of failed saves.

@@ -19,8 +19,14 @@ public:
     static std::span<T* const> All() { return List(); }
 
 private:
+    static constexpr size_t kReserved = 64;  // a scene's worth joins without growing the list
+
     static std::vector<T*>& List() {
-        static std::vector<T*> list;
+        static std::vector<T*> list = [] {
+            std::vector<T*> reserved;
+            reserved.reserve(kReserved);
+            return reserved;
+        }();
         return list;
     }
 };

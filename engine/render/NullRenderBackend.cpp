@@ -17,6 +17,7 @@ namespace engine {
 NullRenderBackend::NullRenderBackend(size_t keptPasses)
     : keptPasses_(std::max<size_t>(keptPasses, 1)) {
     calls_.reserve(2 * keptPasses_);
+    draws_.reserve(kReservedDraws);
 }
 
 // Drops half of the window at once, so trimming costs O(1) per pass and allocates nothing.

@@ -40,6 +40,8 @@ struct DrawRecord {
 class NullRenderBackend : public RenderBackend {
 public:
     static constexpr size_t kDefaultKeptPasses = 4096;
+    // Room for the draws of a few frames of a level, whose records a host clears each frame.
+    static constexpr size_t kReservedDraws = 256;
 
     explicit NullRenderBackend(size_t keptPasses = kDefaultKeptPasses);
 
@@ -57,6 +59,7 @@ public:
     void ReadPixels(const RenderTexture* source, int x, int y, int width, int height,
                     std::span<uint8_t> dest, size_t destRowBytes) override;
     void UploadTexture(const Texture2D& texture) override;
+    void PrepareTarget(const RenderTexture& target) override { ContentsOf(&target); }
 
 private:
     struct Contents {

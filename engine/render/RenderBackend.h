@@ -104,6 +104,9 @@ public:
     // A scene was built and woken: make now what its first frames would otherwise make
     // (GPU copies of its meshes and textures, decoded sprites, glyphs).
     virtual void PrepareScene() {}
+    // A render texture was made (with the scene, normally): a backend may make what it keeps
+    // for it now rather than in the first pass, which may be a play frame.
+    virtual void PrepareTarget(const RenderTexture& /*target*/) {}
 
     const RenderStats& Stats() const { return stats_; }
 

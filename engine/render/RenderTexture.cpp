@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/Graphics.h"
+
 namespace engine {
 namespace {
 
@@ -21,7 +23,9 @@ TemporaryPool& Pool() {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, std::string name)
     : Texture(std::move(name), width, height, TextureFormat::RGBA32),
-      depth_(CheckedDepth(depthBits, Name())) {}
+      depth_(CheckedDepth(depthBits, Name())) {
+    Graphics::Backend().PrepareTarget(*this);
+}
 
 int RenderTexture::CheckedDepth(int depthBits, const std::string& name) {
     if (depthBits != 0 && depthBits != 16 && depthBits != 24 && depthBits != 32) {

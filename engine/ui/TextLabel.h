@@ -29,6 +29,9 @@ enum class TextAlignment {
 
 class TextLabel : public Graphic {
 public:
+    static constexpr size_t kReservedRuns = 4;  // a label's first texts parse in this room
+    TextLabel() { runs_.reserve(kReservedRuns); }
+
     const std::string& Text() const { return text_; }
     // Reuses the label's buffers: setting texts of similar length allocates nothing.
     void SetText(std::string_view text);

@@ -8,8 +8,9 @@
 
 class CoinsManager : public Singleton<CoinsManager> {
 public:
-    PrefsValue<int> CoinsCount{PrefsKeys::CoinsCount, 0};
+    PrefsValue<int> CoinsCount{PrefsKeys::CoinsCount, 0, PrefsRange::NonNegative()};
 
 protected:
+    void AwakeSingletone() override { CoinsCount.ReserveKey(); }
     void Start() override;
 };

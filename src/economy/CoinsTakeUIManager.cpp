@@ -41,16 +41,29 @@ void CoinsTakeUIManager::OnTakeOneCoinInWorld(engine::Vector3 worldPosition) {
     coin.MoveAt(toPoint_->GetTransform().Position(), 1);
 }
 
+// With the scene's build when the pool woke first, so the first frame has less to do.
+void CoinsTakeUIManager::AwakeSingletone() {
+    preloaded_ = TryPreload();
+}
+
+// By Start every pool of the scene has registered.
 void CoinsTakeUIManager::Start() {
-    // In Start, when every pool of the scene has registered.
+    if (!preloaded_) {
+        preloaded_ = true;
+        TryPreload();
+    }
+}
+
+bool CoinsTakeUIManager::TryPreload() {
     const engine::Ref<engine::SpawnPool> pool = engine::PoolManager::Pools(PoolName);
     if (!pool || !coinTemplate_) {
-        return;  // reported by the first spawn
+        return false;  // reported by the first spawn
     }
     pool->Preload(coinTemplate_, PreloadedCoins);
     if (parent_) {
         parent_->GetTransform().ReserveChildren(PreloadedCoins);
     }
+    return true;
 }
 
 engine::Vector2 CoinsTakeUIManager::ScreenToCanvas(engine::Vector2 pixels) const {

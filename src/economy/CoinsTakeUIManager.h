@@ -44,9 +44,13 @@ public:
     static constexpr int PreloadedCoins = 10;
 
 protected:
+    void AwakeSingletone() override;
     void Start() override;
 
 private:
+    // Preloads the coins when the scene's pool has registered; true when it did.
+    bool TryPreload();
+
     // A coin spawned under the pool's object. Throws std::invalid_argument when the
     // template's root lacks a CoinMover or a RectTransform.
     CoinMover& SpawnCoin();
@@ -55,4 +59,5 @@ private:
     engine::Ref<engine::RectTransform> toPoint_;
     engine::Ref<engine::RectTransform> parent_;
     engine::Ref<engine::CanvasScaler> canvasScaler_;
+    bool preloaded_ = false;
 };

@@ -10,8 +10,8 @@
 
 class PurchasesManager : public Singleton<PurchasesManager> {
 public:
-    PrefsValue<int> Improvement0Level{PrefsKeys::Improvement0Level, 0};
-    PrefsValue<int> Improvement1Level{PrefsKeys::Improvement1Level, 0};
+    PrefsValue<int> Improvement0Level{PrefsKeys::Improvement0Level, 0, PrefsRange::NonNegative()};
+    PrefsValue<int> Improvement1Level{PrefsKeys::Improvement1Level, 0, PrefsRange::NonNegative()};
     ValueObservable<int> Improvement0Price{10};
     ValueObservable<int> Improvement1Price{10};
 
@@ -24,5 +24,9 @@ public:
     }
 
 protected:
+    void AwakeSingletone() override {
+        Improvement0Level.ReserveKey();
+        Improvement1Level.ReserveKey();
+    }
     void Start() override;
 };

@@ -22,6 +22,8 @@ public:
     void Subscribe(Callback onChange) { observers_.Add(onChange); }       // twice is called twice
     void UnSubscribe(Callback onChange) { observers_.Remove(onChange); }  // its last occurrence
     void Reset() { observers_.Clear(); }                                  // the value stays
+    // Room for `count` observers, so that many subscribe without allocating.
+    void ReserveObservers(size_t count) { observers_.Reserve(count); }
 
 private:
     engine::CallbackList<> observers_;

@@ -41,6 +41,9 @@ void LevelManager::SetFailureHandler(FailureHandler handler) {
 }
 
 void LevelManager::Awake() {
+    CurrentLevel.ReserveKey();
+    Level.ReserveKey();
+    pendingAdvance_ = std::make_shared<PendingAdvance>();  // made here: EndLevel is in play
     try {
         BuildLevel();
     } catch (const std::exception& error) {
@@ -84,7 +87,11 @@ void LevelManager::EndLevel(EndGameStatus status) {
         return;
     }
     ended_ = true;
-    pendingAdvance_ = std::make_shared<PendingAdvance>(PendingAdvance{levels_.size()});
+    if (!pendingAdvance_) {  // a manager that never woke
+        pendingAdvance_ = std::make_shared<PendingAdvance>();
+    }
+    pendingAdvance_->levelCount = levels_.size();
+    pendingAdvance_->due = true;
     EventManager::OnEndGame().Invoke(status);
     // Not bound to this manager: it captures a weak handle and the shared advance only. A
     // manager destroyed before the timer fires has applied the advance in its OnDestroy.
@@ -94,8 +101,8 @@ void LevelManager::EndLevel(EndGameStatus status) {
                 self->ApplyPendingAdvance();
             } else if (!pending->applied) {  // a manager that never woke has no OnDestroy
                 pending->applied = true;
-                PrefsValue<int> currentLevel{"CurrentLevel", 0};
-                PrefsValue<int> level{"Level", 0};
+                PrefsValue<int> currentLevel = CurrentLevelValue();
+                PrefsValue<int> level = LevelValue();
                 Advance(currentLevel, level, pending->levelCount);
             }
         });
@@ -106,7 +113,7 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::ApplyPendingAdvance() {
-    if (!pendingAdvance_ || pendingAdvance_->applied) {
+    if (!pendingAdvance_ || !pendingAdvance_->due || pendingAdvance_->applied) {
         return;
     }
     pendingAdvance_->applied = true;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "src/framework/EndGameStatus.h"
+#include "src/framework/PrefsKeys.h"
 #include "src/framework/PrefsValue.h"
 #include "src/framework/Singleton.h"
 #include "src/game/LevelSO.h"
@@ -24,8 +25,15 @@ public:
     // destroyed, so the next scene always builds the next level.
     void EndLevel(EndGameStatus status);
 
-    PrefsValue<int> CurrentLevel{"CurrentLevel", 0};  // index into the level list
-    PrefsValue<int> Level{"Level", 0};                // levels finished
+    // The stored counters, each a value of its own (a stored index past the list wraps
+    // into it; a negative one reads as 0).
+    static PrefsValue<int> CurrentLevelValue() {
+        return {PrefsKeys::CurrentLevel, 0, PrefsRange::NonNegative()};
+    }
+    static PrefsValue<int> LevelValue() { return {PrefsKeys::Level, 0, PrefsRange::NonNegative()}; }
+
+    PrefsValue<int> CurrentLevel = CurrentLevelValue();  // index into the level list
+    PrefsValue<int> Level = LevelValue();                // levels finished
 
     // The level list in play order; must be set before the manager wakes.
     void SetLevels(std::vector<LevelSO> levels) { levels_ = std::move(levels); }
@@ -54,6 +62,7 @@ private:
     // The advance EndLevel owes the store, shared with its timer; applied once.
     struct PendingAdvance {
         size_t levelCount = 0;
+        bool due = false;  // EndLevel was called
         bool applied = false;
     };
     void ApplyPendingAdvance();

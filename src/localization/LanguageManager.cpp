@@ -12,6 +12,7 @@ namespace {
 constexpr char kFolder[] = "Lang";
 constexpr char kDefaultCode[] = "en";
 constexpr char kSystemCode[] = "system";
+constexpr size_t kReservedListeners = 64;
 
 // Fonts are named in the art asset and live under Resources/Fonts as TrueType files.
 engine::FontRef FontNamed(const std::string& name) {
@@ -30,6 +31,8 @@ const std::string* LanguageManager::Language::Find(std::string_view key) const {
 }
 
 void LanguageManager::AwakeSingletone() {
+    // Every localized label of a scene listens; the win and lose screens subscribe in play.
+    CurrentLanguage.ReserveObservers(kReservedListeners);
     for (const std::string& name : artInstaller_.LanguageFonts) {
         fonts_.push_back(FontNamed(name));
     }

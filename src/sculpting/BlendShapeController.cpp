@@ -160,8 +160,9 @@ void BlendShapeController::SetEdges(const LevelSO& level) {
     }
 }
 
-void BlendShapeController::SetFaceLine(std::vector<engine::Ref<engine::GameObject>> faceLine) {
-    faceLine_ = std::move(faceLine);
+void BlendShapeController::SetFaceLine(
+    const std::vector<engine::Ref<engine::GameObject>>& faceLine) {
+    faceLine_ = faceLine;
 }
 
 void BlendShapeController::StartGame() {

@@ -52,7 +52,9 @@ public:
     // than 0 or 100 in a non-standard level, std::out_of_range when the mesh has fewer than
     // six parts or the level fewer entries than the mesh has parts.
     void Init(const LevelSO& level);
-    void SetFaceLine(std::vector<engine::Ref<engine::GameObject>> faceLine);
+    // Copies into the room the lines already have: the character's builder sets them, so the
+    // staging's hand-over at the start of play allocates nothing.
+    void SetFaceLine(const std::vector<engine::Ref<engine::GameObject>>& faceLine);
     void StartGame();  // selects part 0, unless it is finished already
     // Scores the face and ends the level as won; only the first call of a level counts.
     void EndGame();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "src/economy/ImprovementLevelText.h"
 #include "src/economy/ImprovementPriceText.h"
 #include "tests/economy/EconomyScene.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -98,6 +100,23 @@ TEST_F(Improvements, APurchaseRaisesTheLevelTakesThePriceAndDisablesAgain) {
     EXPECT_EQ(Sprite(0), kNotActive);
     EXPECT_EQ(engine::GetPrefs().GetInt("Improvement0Level", -1), 1);
     EXPECT_EQ(engine::GetPrefs().GetInt("CoinsCount", -1), 0);
+}
+
+// A tampered store: negative coins and levels read as 0 (a warning each), so the labels show
+// level 1 and nothing can be bought on credit.
+TEST_F(Improvements, NegativeStoredCountersReadAsZero) {
+    engine::GetPrefs().SetInt("CoinsCount", -50);
+    engine::GetPrefs().SetInt("Improvement0Level", -3);
+    engine::GetPrefs().SetInt("Improvement1Level", INT_MIN);
+    engine::testing::LogCapture log;
+    LoadShop();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Level(true), 0);
+    EXPECT_EQ(Level(false), 0);
+    EXPECT_EQ(Text("Level0"), "Level 1");
+    EXPECT_EQ(Text("Level1"), "Level 1");
+    EXPECT_FALSE(Enabled(0));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
 }
 
 TEST_F(Improvements, ADisabledButtonIgnoresTaps) {

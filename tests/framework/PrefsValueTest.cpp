@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -79,6 +82,46 @@ TEST_F(PrefsValueTest, EveryAssignmentNotifiesAndWrites) {
     level.SetValue(3);
     EXPECT_EQ(watcher.calls, 3);
     EXPECT_EQ(prefs.GetInt("Level"), 3);
+}
+
+struct RangeCase {
+    const char* name;
+    int stored;
+    int expected;
+    bool warned;
+};
+
+class PrefsRanged : public PrefsValueTest, public ::testing::WithParamInterface<RangeCase> {};
+
+// The owner's range: a stored value outside it is a warning and reads as the default; the
+// value is written back only when the owner assigns one.
+TEST_P(PrefsRanged, LoadsOnlyValuesInsideTheRange) {
+    prefs.SetInt("Count", GetParam().stored);
+    engine::testing::LogCapture log;
+    PrefsValue<int> count("Count", 2, PrefsRange{0, 100});
+    EXPECT_EQ(count.Value(), GetParam().expected);
+    EXPECT_EQ(log.Contains(engine::LogType::Warning, "'Count' holds"), GetParam().warned);
+    EXPECT_EQ(prefs.GetInt("Count"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsRanged,
+                         ::testing::Values(RangeCase{"Lowest", 0, 0, false},
+                                           RangeCase{"Highest", 100, 100, false},
+                                           RangeCase{"Below", -3, 2, true},
+                                           RangeCase{"Above", 101, 2, true},
+                                           RangeCase{"LowestInt", INT_MIN, 2, true},
+                                           RangeCase{"LargestInt", INT_MAX, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsValueTest, AnUnrangedIntLoadsAnyValueAndReservingShowsNothing) {
+    prefs.SetInt("Count", -3);
+    EXPECT_EQ(PrefsValue<int>("Count", 0).Value(), -3);
+    PrefsValue<int> fresh("Fresh", 5, PrefsRange::NonNegative());
+    fresh.ReserveKey();
+    EXPECT_FALSE(prefs.HasKey("Fresh"));
+    EXPECT_EQ(fresh.Value(), 5);
+    fresh.SetValue(6);
+    EXPECT_EQ(prefs.GetInt("Fresh"), 6);
 }
 
 struct BoolCase {

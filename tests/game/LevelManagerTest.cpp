@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/game/LevelFlowScene.h"
 #include "tests/support/LogCapture.h"
 
@@ -34,10 +36,13 @@ TEST_F(LevelManagerTest, EndLevelAdvancesTheCountersTwoFramesLater) {
     };
     constexpr int kFresh = -1000;
     const Case cases[] = {
-        {"fresh store", 3, kFresh, 0, 0, 1},     {"middle level", 3, 1, 4, 1, 2},
-        {"last level wraps", 3, 2, 9, 2, 0},     {"single level", 1, 0, 5, 0, 0},
-        {"stored past the list", 3, 7, 2, 1, 2}, {"stored negative", 3, -1, 2, 2, 0},
-        {"stored far negative", 3, -4, 2, 2, 0},
+        {"fresh store", 3, kFresh, 0, 0, 1},
+        {"middle level", 3, 1, 4, 1, 2},
+        {"last level wraps", 3, 2, 9, 2, 0},
+        {"single level", 1, 0, 5, 0, 0},
+        {"stored past the list", 3, 7, 2, 1, 2},
+        {"stored negative reads 0", 3, -1, 2, 0, 1},
+        {"stored far negative reads 0", 3, -4, 2, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,6 +62,37 @@ TEST_F(LevelManagerTest, EndLevelAdvancesTheCountersTwoFramesLater) {
         EXPECT_EQ(StoredLevel(), c.storedLevel + 1);
         EXPECT_EQ(LevelManager::Instance()->CurrentLevel.Value(), c.nextCurrent);
         EXPECT_EQ(LevelManager::Instance()->Level.Value(), c.storedLevel + 1);
+    }
+}
+
+// A tampered store: a negative counter is a loading warning and reads as 0; the largest int
+// is read as it is and the advance saturates there instead of overflowing.
+TEST_F(LevelManagerTest, TamperedCountersReadInRange) {
+    struct Case {
+        const char* name;
+        int stored;
+        int read;
+        int afterAdvance;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"negative", -3, 0, 1, true},
+        {"lowest int", INT_MIN, 0, 1, true},
+        {"largest int", INT_MAX, INT_MAX, INT_MAX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshWorld();
+        EventManager::Reset();
+        Store().SetInt("Level", c.stored);
+        engine::testing::LogCapture log;
+        Load(3);
+        engine::Ref<LevelManager> manager = LevelManager::Instance();
+        EXPECT_EQ(manager->Level.Value(), c.read);
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "'Level' holds"), c.warned);
+        EndLevel();
+        scene->Step(2);
+        EXPECT_EQ(StoredLevel(), c.afterAdvance);
     }
 }
 

@@ -11,6 +11,11 @@
 
 void LevelBar::Awake() {
     rectTransform_ = GetComponent<engine::RectTransform>();
+    // Woken with its scene, the bar is set up already: its circles are made with the build
+    // rather than in the first frame. Start makes them otherwise, and reports a bad count.
+    if (initAtStart_ && circleTemplate_ && startMaxValue_ >= 1) {
+        SetMaxValue(startMaxValue_);
+    }
 }
 
 void LevelBar::Start() {

@@ -1,8 +1,9 @@
 #pragma once
 // A row of level circles: the bar's children are its circles, laid out left to right, 100
 // units each. Circles before the current one show the on sprite, the current and later ones
-// the off sprite, and only the later ones show their text. At start (initAtStart) it makes
-// startMaxValue circles and shows the position of the level counter within each run of them.
+// the off sprite, and only the later ones show their text. With initAtStart it makes
+// startMaxValue circles (as it wakes when it is set up by then, at the latest at start) and at
+// start shows the position of the level counter within each run of them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -40,6 +40,22 @@ TEST_F(AnimatorTest, TriggersByNameOrHashAreTheSameAndAreRecorded) {
     EXPECT_EQ(animator.TriggerCount(lay), 2);  // the record stays
 }
 
+TEST_F(AnimatorTest, TheHistoryKeepsTheLatestTriggersAndTheCountsKeepEveryOne) {
+    const int sit = Animator::StringToHash("Sit");
+    const int lay = Animator::StringToHash("Lay");
+    animator.SetTrigger(sit);
+    for (size_t i = 0; i < Animator::kHistoryLength; ++i) {
+        animator.SetTrigger(lay);
+    }
+    animator.SetTrigger(sit);
+    const std::vector<int>& history = animator.TriggerHistory();
+    ASSERT_EQ(history.size(), Animator::kHistoryLength);
+    EXPECT_EQ(history.front(), lay);  // the first Sit has left the window
+    EXPECT_EQ(animator.LastTrigger(), sit);
+    EXPECT_EQ(animator.TriggerCount(sit), 2);
+    EXPECT_EQ(animator.TriggerCount(lay), static_cast<int>(Animator::kHistoryLength));
+}
+
 TEST_F(AnimatorTest, BoolsStartFalseAndKeepTheLastValue) {
     EXPECT_FALSE(animator.GetBool("Walk"));
     animator.SetBool("Walk", true);

@@ -1,5 +1,8 @@
 #include "engine/log/Debug.h"
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -69,6 +72,57 @@ TEST(Debug, LoggingFromManyThreadsCallsHandlersOneAtATime) {
         t.join();
     Debug::RemoveHandler(id);
     EXPECT_EQ(calls, 4000);
+}
+
+TEST(Debug, ExceptionCarriesWhereItHappenedAsItsStackTrace) {
+    std::string trace;
+    ThreadedLogListener listener([&](const LogEntry& e) { trace = e.stackTrace; });
+    Debug::LogException(std::runtime_error("boom"), nullptr, "Player");
+    EXPECT_EQ(trace, "Player");
+    Debug::LogError("plain");
+    EXPECT_EQ(trace, "");
+}
+
+// A listener torn down while other threads log is never called after Reset returns, so
+// whatever it touches may be freed right after.
+TEST(Debug, ThreadedListenerIsSilentOnceReset) {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> released{false};
+    std::atomic<int> lateCalls{0};
+    auto listener = std::make_unique<ThreadedLogListener>([&](const LogEntry&) {
+        if (released.load()) {
+            lateCalls.fetch_add(1);
+        }
+    });
+    std::vector<std::thread> loggers;
+    for (int t = 0; t < 4; ++t) {
+        loggers.emplace_back([&stop] {
+            while (!stop.load()) {
+                Debug::Log("worker");
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    listener->Reset();
+    released.store(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    stop.store(true);
+    for (auto& t : loggers) {
+        t.join();
+    }
+    EXPECT_FALSE(listener->Registered());
+    EXPECT_EQ(lateCalls.load(), 0);
+}
+
+TEST(Debug, MovedListenerKeepsOneRegistration) {
+    int calls = 0;
+    ThreadedLogListener first([&](const LogEntry&) { ++calls; });
+    ThreadedLogListener second = std::move(first);
+    EXPECT_FALSE(first.Registered());
+    Debug::Log("once");
+    second = ThreadedLogListener();
+    Debug::Log("never");
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

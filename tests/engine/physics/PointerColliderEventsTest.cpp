@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/IMouseDownHandler.h"
+#include "engine/physics/IMouseDragHandler.h"
+#include "engine/physics/IMouseUpHandler.h"
 #include "engine/physics/PointerColliderEvents.h"
 #include "engine/render/Camera.h"
 #include "tests/support/LogCapture.h"
@@ -31,6 +33,21 @@ private:
     Journal& journal_;
     std::string label_;
     bool throws_;
+};
+
+// Records the whole press: down, every drag step, up.
+class Follower : public Component,
+                 public IMouseDownHandler,
+                 public IMouseDragHandler,
+                 public IMouseUpHandler {
+public:
+    explicit Follower(Journal& journal) : journal_(journal) {}
+    void OnMouseDown() override { journal_.push_back("down"); }
+    void OnMouseDrag() override { journal_.push_back("drag"); }
+    void OnMouseUp() override { journal_.push_back("up"); }
+
+private:
+    Journal& journal_;
 };
 
 // An 800 x 600 screen, the main camera at the origin looking along +z, and a 1 x 1 x 1 box
@@ -114,6 +131,53 @@ TEST_F(PointerEvents, NothingHappensWithoutAMainCamera) {
     camera->GetGameObject().SetTag("Untagged");
     Press(kCentre);
     EXPECT_TRUE(journal.empty());
+}
+
+class PressFollowing : public PointerEvents {
+protected:
+    void SetUp() override {
+        PointerEvents::SetUp();
+        first->SetEnabled(false);
+        second->SetEnabled(false);
+        box->GetGameObject().AddComponent<Follower>(journal);
+    }
+    void MoveTo(Vector2 at) {
+        world.GetInput().PointerMove(at);
+        Step();
+    }
+};
+
+TEST_F(PressFollowing, DragAndReleaseFollowThePressWhereverThePointerGoes) {
+    Press(kCentre);
+    MoveTo(kCorner);  // off the collider
+    Step();           // held still
+    Release(kCorner);
+    Step();
+    EXPECT_EQ(journal, (Journal{"down", "drag", "drag", "up"}));
+}
+
+TEST_F(PressFollowing, PressAndReleaseInOneFrameGiveDownThenUp) {
+    world.GetInput().PointerDown(kCentre);
+    world.GetInput().PointerUp(kCentre);
+    Step();
+    Step();
+    EXPECT_EQ(journal, (Journal{"down", "up"}));
+}
+
+TEST_F(PressFollowing, APressBesideTheColliderFollowsNothing) {
+    Press(kCorner);
+    MoveTo(kCentre);
+    Release(kCentre);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PressFollowing, AnObjectDestroyedDuringThePressHearsNoMore) {
+    Press(kCentre);
+    Object::Destroy(&box->GetGameObject());
+    Step();
+    Step();
+    Release(kCentre);
+    EXPECT_EQ(journal, (Journal{"down"}));
 }
 
 }  // namespace

@@ -143,6 +143,19 @@ TEST_F(Raycast, NearestAmongTheCollidersThatTakePart) {
     EXPECT_EQ(hit.collider, &disabled);
 }
 
+TEST_F(Raycast, ATieGoesToTheColliderEnabledFirst) {
+    BoxCollider& first = Box("First", {0, 0, 5});
+    BoxCollider& second = Box("Second", {0, 0, 5});
+    Ray ray({0, 0, 0}, {0, 0, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &first);
+    first.SetEnabled(false);
+    first.SetEnabled(true);  // enabled again: now after the second
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &second);
+}
+
 TEST_F(Raycast, MaxDistanceAndDegenerateRays) {
     Box("Box", {0, 0, 5});
     Ray ray({0, 0, 0}, {0, 0, 1});

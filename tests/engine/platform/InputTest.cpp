@@ -306,5 +306,43 @@ TEST(Input, BadScreenValuesAreRefusedByName) {
     EXPECT_EQ(input.ScreenWidth(), 800);
 }
 
+// A press is the GUI's when it begins where the capture test says; the game then sees no
+// pointer until the frame after the press ended. A press that only moves onto a window stays
+// the game's.
+TEST(Input, PointerCaptureHidesTheWholePressFromTheGame) {
+    Input input;
+    input.SetPointerCaptureTest([](glm::vec2 at) { return at.x < 100.f; });
+    input.PointerDown({10.f, 10.f});
+    input.TouchEvent(0, TouchPhase::Began, {10.f, 10.f});
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerCaptured());
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_EQ(input.RawTouchCount(), 1);
+    EXPECT_TRUE(input.RawMouseButton());
+    input.PointerMove({300.f, 10.f});  // leaving the window keeps the press the GUI's
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetMouseButton(0));
+    input.PointerUp({300.f, 10.f});
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+    input.BeginFrame();
+    EXPECT_FALSE(input.PointerCaptured());
+
+    input.PointerDown({300.f, 10.f});
+    input.BeginFrame();
+    input.PointerMove({10.f, 10.f});
+    input.BeginFrame();
+    EXPECT_FALSE(input.PointerCaptured());
+    EXPECT_TRUE(input.GetMouseButton(0));
+
+    input.PointerUp({10.f, 10.f});
+    input.SetPointerCaptureTest({});
+    input.BeginFrame();
+    input.PointerDown({10.f, 10.f});
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));  // no GUI: nothing is captured
+}
+
 }  // namespace
 }  // namespace engine

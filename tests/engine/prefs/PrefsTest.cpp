@@ -90,6 +90,36 @@ TEST(PrefsTest, DeletedKeysStayDeletedAfterReopen) {
     EXPECT_FALSE(Loaded(path).HasKey("kept"));
 }
 
+// Reserving makes room ahead of a key's first write; no reader can tell it happened.
+TEST(PrefsTest, AReservedKeyStaysAbsentUntilItIsWritten) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    Prefs prefs = Loaded(path);
+    prefs.SetInt("kept", 4);
+    for (const char* key : {"Level", "Volume", "Name", "Unused", "kept", "Level"}) {
+        prefs.Reserve(key);
+    }
+    EXPECT_FALSE(prefs.HasKey("Level"));
+    EXPECT_EQ(prefs.GetInt("Level", 7), 7);
+    EXPECT_EQ(prefs.GetInt("kept"), 4);  // reserving a stored key changes nothing
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(Loaded(path).HasKey("Level"));
+
+    prefs.SetInt("Level", 2);
+    prefs.SetFloat("Volume", 0.5f);
+    prefs.SetString("Name", "Ann");
+    prefs.DeleteKey("Level");
+    prefs.SetInt("Level", 3);  // written again once its reserved room is used
+    EXPECT_TRUE(prefs.IsDirty());
+    ASSERT_TRUE(prefs.Save());
+    const Prefs reopened = Loaded(path);
+    EXPECT_EQ(reopened.GetInt("Level"), 3);
+    EXPECT_EQ(reopened.GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(reopened.GetString("Name"), "Ann");
+    EXPECT_EQ(reopened.GetInt("kept"), 4);
+    EXPECT_FALSE(reopened.HasKey("Unused"));
+}
+
 TEST(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
     TempDir dir;
     LogCapture log;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 
@@ -66,12 +67,30 @@ protected:
     }
 };
 
-TEST_F(LevelTextTest, ShowsTheTranslatedWordAndTheNextLevelNumber) {
-    SetLevel(41);
+struct LevelTextCase {
+    int stored;
+    const char* text;
+};
+
+void PrintTo(const LevelTextCase& c, std::ostream* os) {
+    *os << "stored " << c.stored;
+}
+
+class LevelTextNumbers : public LevelTextTest,
+                         public ::testing::WithParamInterface<LevelTextCase> {};
+
+// A tampered store: a negative counter reads as 0, the largest one is shown as it is.
+TEST_P(LevelTextNumbers, ShowsTheTranslatedWordAndTheNextLevelNumber) {
+    SetLevel(GetParam().stored);
     engine::TextLabel& label = MakeLevelText();
     Step();
-    EXPECT_EQ(label.Text(), "Level 42");
+    EXPECT_EQ(label.Text(), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, LevelTextNumbers,
+                         ::testing::Values(LevelTextCase{41, "Level 42"},
+                                           LevelTextCase{-3, "Level 1"},
+                                           LevelTextCase{INT_MAX, "Level 2147483647"}));
 
 TEST_F(LevelTextTest, FollowsALanguageChange) {
     engine::TextLabel& label = MakeLevelText();

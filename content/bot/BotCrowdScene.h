@@ -1,0 +1,14 @@
+#pragma once
+// A scene of walking bots, for a game built on the template to start from (and for the bots'
+// tests and benchmark): a walkable ground, the labels' canvas, a NickManager over the
+// built-in nicknames, a camera looking on, and `count` bots of the "Bot" template on a grid.
+// The bots wait in IdleState until the hub's OnStartGame.
+
+struct BotCrowdOptions {
+    int count = 20;
+    float groundSize = 60.f;  // a square, its top at y = 0
+    float spacing = 2.f;      // between neighbouring bots
+};
+
+// Builds into the current world (call it from a scene builder).
+void BuildBotCrowdScene(const BotCrowdOptions& options);

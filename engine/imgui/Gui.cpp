@@ -1,0 +1,214 @@
+#include "engine/imgui/Gui.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "engine/imgui/ImmediateGui.h"
+
+namespace engine {
+namespace {
+
+// ImGui's built-in font is drawn at this size; other sizes scale it.
+constexpr float kBaseFontPixels = 13.f;
+
+// Past the end of any list: a larger offset overflows ImGui's rounding.
+constexpr float kFarthestScroll = 1e8f;
+
+// The window being laid out: its scale, and where its position is written back.
+struct OpenWindow {
+    float scale = 1.f;
+    float* x = nullptr;
+    float* y = nullptr;
+    int scrollViews = 0;  // begun and not yet ended
+};
+OpenWindow openWindow;
+
+ImmediateGui& RequireFrame(const char* call) {
+    ImmediateGui* gui = ImmediateGui::Current();
+    if (!gui || !gui->InFrame()) {
+        throw std::logic_error(std::string("Gui::") + call +
+                               " is called outside the immediate GUI step");
+    }
+    return *gui;
+}
+
+void RequireWindow(const char* call) {
+    RequireFrame(call);
+    if (!openWindow.x) {
+        throw std::logic_error(std::string("Gui::") + call + " is called outside a window");
+    }
+}
+
+ImVec4 ToImVec4(Color color) {
+    return ImVec4(color.r, color.g, color.b, color.a);
+}
+
+// ImGui's labels are C strings, and "##" ends the shown part: both fit in this buffer, reused.
+const char* WidgetLabel(std::string_view label) {
+    static std::string buffer;
+    buffer.assign(label);
+    return buffer.c_str();
+}
+
+void Tooltip(std::string_view tooltip) {
+    if (!tooltip.empty() && ImGui::IsItemHovered()) {
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(tooltip.data(), tooltip.data() + tooltip.size());
+        ImGui::EndTooltip();
+    }
+}
+
+}  // namespace
+
+namespace detail {
+// The GUI step ended: a window a faulty drawer left open is forgotten. Returns whether there
+// was one.
+bool ForgetOpenGuiWindow() {
+    const bool open = openWindow.x != nullptr;
+    openWindow = {};
+    return open;
+}
+}  // namespace detail
+
+void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float width, float height,
+                      float titleHeight, float scale) {
+    RequireFrame("BeginWindow");
+    if (openWindow.x) {
+        throw std::logic_error("Gui::BeginWindow is called inside another window");
+    }
+    if (!(scale > 0.f)) {
+        throw std::invalid_argument("Gui::BeginWindow needs a positive scale, not " +
+                                    std::to_string(scale));
+    }
+    // "title###id": ImGui shows the title and identifies the window by the id alone.
+    static std::string name;  // reused: a steady frame allocates nothing
+    name.assign(title);
+    name += "###";
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", id);
+    name += digits;
+    ImGui::SetNextWindowPos(ImVec2(x * scale, y * scale), ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize(ImVec2(std::max(width, 1.f) * scale, std::max(height, 1.f) * scale),
+                             ImGuiCond_Always);
+    // The title strip is the font's height plus the frame padding above and below it.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float padding =
+        std::max((titleHeight * scale - ImGui::GetFontSize() * scale) * 0.5f, 0.f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(style.FramePadding.x, padding));
+    ImGui::Begin(name.c_str(), nullptr,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar();
+    ImGui::SetWindowFontScale(scale);
+    openWindow = {scale, &x, &y, 0};
+}
+
+void Gui::EndWindow() {
+    RequireWindow("EndWindow");
+    ImmediateGui& gui = RequireFrame("EndWindow");
+    if (openWindow.scrollViews != 0) {
+        throw std::logic_error("Gui::EndWindow is called with a scroll view still open");
+    }
+    const ImVec2 position = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    gui.RecordWindow({position.x, position.y, size.x, size.y});
+    *openWindow.x = position.x / openWindow.scale;
+    *openWindow.y = position.y / openWindow.scale;
+    ImGui::End();
+    openWindow = {};
+}
+
+void Gui::SetFontSize(float pixels) {
+    RequireWindow("SetFontSize");
+    ImGui::SetWindowFontScale(openWindow.scale * std::max(pixels, 1.f) / kBaseFontPixels);
+}
+
+void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
+    RequireWindow("BeginScrollView");
+    const float below = std::max(reservedBelow, 0.f) * openWindow.scale;
+    ImGui::BeginChild("scroll", ImVec2(0.f, -below), true);
+    ++openWindow.scrollViews;
+    // The caller's offset wins when it changed since the view last reported it (a jump to the
+    // end), unless the player moved the view meanwhile (the wheel, a drag): the player wins.
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const float reported = storage->GetFloat(ImGui::GetID("reported"), 0.f);
+    const float wanted = scroll.y * openWindow.scale;
+    if (wanted != reported && ImGui::GetScrollY() == reported) {
+        // Clamped to the end when it applies, next frame; ImGui rounds it through an int.
+        ImGui::SetScrollY(std::min(wanted, kFarthestScroll));
+    }
+    ImGui::BeginGroup();
+}
+
+ScrollViewMetrics Gui::EndScrollView(Vector2& scroll) {
+    RequireWindow("EndScrollView");
+    if (openWindow.scrollViews == 0) {
+        throw std::logic_error("Gui::EndScrollView is called without a scroll view");
+    }
+    --openWindow.scrollViews;
+    ImGui::EndGroup();
+    const float scale = openWindow.scale;
+    ScrollViewMetrics metrics;
+    metrics.contentHeight = ImGui::GetItemRectSize().y / scale;
+    metrics.viewHeight = ImGui::GetWindowHeight() / scale;
+    metrics.innerMargins = ImGui::GetStyle().WindowPadding.y * 2.f / scale;
+    const float offset = ImGui::GetScrollY();
+    ImGui::GetStateStorage()->SetFloat(ImGui::GetID("reported"), offset);
+    scroll = {ImGui::GetScrollX() / scale, offset / scale};
+    ImGui::EndChild();
+    return metrics;
+}
+
+void Gui::Label(std::string_view text, Color color) {
+    RequireWindow("Label");
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(color));
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
+}
+
+void Gui::LabelWithBadge(std::string_view text, std::string_view badge, Color color) {
+    RequireWindow("LabelWithBadge");
+    Label(text, color);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 badgeSize = ImGui::CalcTextSize(badge.data(), badge.data() + badge.size());
+    const float right = ImGui::GetWindowContentRegionMax().x;
+    ImGui::SameLine(
+        std::max(right - badgeSize.x - style.FramePadding.x * 2.f,
+                 ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x + style.ItemSpacing.x));
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(color));
+    ImGui::PushID(static_cast<int>(ImGui::GetCursorPosY()));
+    ImGui::Button(WidgetLabel(badge));  // a box: it does nothing when clicked
+    ImGui::PopID();
+    ImGui::PopStyleColor();
+}
+
+bool Gui::Button(std::string_view label, std::string_view tooltip) {
+    RequireWindow("Button");
+    const bool pressed = ImGui::Button(WidgetLabel(label));
+    Tooltip(tooltip);
+    return pressed;
+}
+
+bool Gui::Toggle(std::string_view label, bool& value, std::string_view tooltip) {
+    RequireWindow("Toggle");
+    const bool changed = ImGui::Checkbox(WidgetLabel(label), &value);
+    Tooltip(tooltip);
+    return changed;
+}
+
+void Gui::SameLine(float gap) {
+    RequireWindow("SameLine");
+    ImGui::SameLine(0.f, gap < 0.f ? -1.f : gap * openWindow.scale);
+}
+
+float Gui::RowHeight() {
+    RequireWindow("RowHeight");
+    return ImGui::GetFrameHeightWithSpacing() / openWindow.scale;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// What a GUI drawer calls to lay out its windows (inside ImmediateGui::OnGui() only; elsewhere
+// every call throws std::logic_error). Positions and sizes are GUI pixels: origin at the top
+// left of the screen, y down, divided by the window's scale. Labels are shown as given;
+// an id is what tells two widgets of the same label apart.
+
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// The scroll view's sizes as its last layout found them, in GUI pixels.
+struct ScrollViewMetrics {
+    float contentHeight = 0.f;  // everything laid out inside
+    float viewHeight = 0.f;     // the visible part
+    float innerMargins = 0.f;   // vertical padding inside the view, top plus bottom
+};
+
+class Gui {
+public:
+    // A window identified by `id` (the title is only shown), with a title strip that drags it.
+    // (x, y) is its top-left corner: read when the window appears, written back after a drag.
+    // `titleHeight` is the height of the title strip; `scale` scales the whole window, text
+    // included. Always pair with EndWindow.
+    static void BeginWindow(int id, std::string_view title, float& x, float& y, float width,
+                            float height, float titleHeight, float scale);
+    static void EndWindow();
+
+    // Text size of what follows in the current window, in unscaled pixels.
+    static void SetFontSize(float pixels);
+
+    // A vertical scroll view filling the window's width, leaving `reservedBelow` GUI pixels
+    // under it. `scroll` is its offset: a y past the end scrolls to the end. Pair with
+    // EndScrollView, which writes the offset back.
+    static void BeginScrollView(Vector2& scroll, float reservedBelow);
+    static ScrollViewMetrics EndScrollView(Vector2& scroll);
+
+    static void Label(std::string_view text, Color color);
+    // A label, a flexible gap, and `badge` in a box at the right edge.
+    static void LabelWithBadge(std::string_view text, std::string_view badge, Color color);
+    // True in the frame it is clicked. The tooltip shows while the pointer rests on it.
+    static bool Button(std::string_view label, std::string_view tooltip = {});
+    // A check box that edits `value`; true in the frame it changed.
+    static bool Toggle(std::string_view label, bool& value, std::string_view tooltip = {});
+    // The next widget goes on the same row, `gap` GUI pixels after the last one (< 0: the
+    // style's spacing).
+    static void SameLine(float gap = -1.f);
+    // Height of one row of widgets (a button or toggle), in GUI pixels.
+    static float RowHeight();
+};
+
+}  // namespace engine

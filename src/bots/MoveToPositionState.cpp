@@ -1,0 +1,14 @@
+#include "src/bots/MoveToPositionState.h"
+
+#include "src/bots/SelectState.h"
+
+void MoveToPositionState::OnEnter() {
+    Data().Agent->SetDestination(Data().PositionToMove);
+    Data().SetRun(true);
+}
+
+void MoveToPositionState::OnUpdate() {
+    if (DistanceToDestination() < 0.1f) {
+        ChangeState<SelectState>();
+    }
+}

@@ -1,0 +1,11 @@
+#include "src/input/ViewportDragInput.h"
+
+#include "engine/platform/Screen.h"
+
+void ViewportDragInput::OnDrag(const engine::PointerEventData& eventData) {
+    const engine::Vector2 screen(engine::Screen::width(), engine::Screen::height());
+    if (OnDragPointer.Empty() || screen.x <= 0.f || screen.y <= 0.f) {
+        return;
+    }
+    OnDragPointer.Invoke(eventData.delta / screen, eventData.position / screen);
+}

@@ -1,0 +1,96 @@
+// The console's window in the immediate GUI (laid out without a renderer): where it opens,
+// its size from the screen and the scale, dragging, the toolbar, and a list with nothing to
+// show.
+
+#include <gtest/gtest.h>
+
+#include "engine/imgui/ImmediateGui.h"
+#include "tests/console/ConsoleFixture.h"
+
+namespace console_testing {
+namespace {
+
+class ConsoleWindow : public ConsoleFixture {
+protected:
+    void SetUp() override {
+        ConsoleFixture::SetUp();
+        world.SetRenderCallback([this] { gui.Frame(800, 600); });
+        console->SetOpenOnStart(true);
+        Step(2);
+    }
+    // GUI pixels (origin top left) to the engine's (origin bottom left).
+    static glm::vec2 At(float x, float y) { return {x, 600.f - y}; }
+
+    engine::ImmediateGui gui{world};
+};
+
+TEST_F(ConsoleWindow, FillsTheScreenLessTheMarginAtEveryScale) {
+    ASSERT_EQ(gui.WindowRects().size(), 1u);
+    EXPECT_EQ(gui.WindowRects()[0], (engine::Rect{20.f, 20.f, 760.f, 560.f}));
+    console->SetScaleFactor(2.f);
+    Step();
+    // 800 / 2 - 40 by 600 / 2 - 40 GUI pixels, twice that on the screen.
+    EXPECT_EQ(gui.WindowRects()[0].width, 720.f);
+    EXPECT_EQ(gui.WindowRects()[0].height, 520.f);
+}
+
+TEST_F(ConsoleWindow, HiddenItDrawsNothing) {
+    world.GetInput().KeyDown(engine::KeyCode::BackQuote);
+    Step(2);
+    EXPECT_TRUE(gui.WindowRects().empty());
+}
+
+TEST_F(ConsoleWindow, TitleStripDragKeepsThePosition) {
+    engine::Input& input = world.GetInput();
+    input.PointerDown(At(300.f, 30.f));
+    Step();
+    input.PointerMove(At(350.f, 60.f));
+    Step();
+    input.PointerUp(At(350.f, 60.f));
+    Step(2);
+    EXPECT_FLOAT_EQ(console->WindowX(), 70.f);
+    EXPECT_FLOAT_EQ(console->WindowY(), 50.f);
+}
+
+TEST_F(ConsoleWindow, EveryKindFilteredWithOnlyLastDrawsAnEmptyList) {
+    engine::Debug::Log("hidden");
+    console->SetOnlyLastMessage(true);
+    for (engine::LogType kind : Console::toolbarKinds) {
+        console->SetLogTypeFilter(kind, false);
+    }
+    Step(2);
+    EXPECT_EQ(gui.WindowRects().size(), 1u);
+    EXPECT_EQ(console->Logs().size(), 1u);
+}
+
+TEST_F(ConsoleWindow, ManyEntriesFollowTheBottom) {
+    for (int i = 0; i < 200; ++i) {
+        engine::Debug::Log("line " + std::to_string(i));
+    }
+    Step(3);
+    EXPECT_FLOAT_EQ(console->ScrollPosition().y, 2147483648.f);
+    console->SetCollapsed(true);
+    const std::string huge(20000, 'x');
+    engine::Debug::Log(huge);
+    engine::Debug::Log(huge);
+    Step(3);
+    EXPECT_EQ(console->Logs().back().count, 2);
+    EXPECT_FLOAT_EQ(console->ScrollPosition().y, 2147483648.f);
+}
+
+// The toolbar sits on the window's last row: Clear is its first widget.
+TEST_F(ConsoleWindow, ClearEmptiesTheList) {
+    engine::Debug::Log("one");
+    Step();
+    ASSERT_EQ(console->Logs().size(), 1u);
+    engine::Input& input = world.GetInput();
+    const glm::vec2 clear = At(20.f + 8.f + 10.f, 580.f - 8.f - 8.f);
+    input.PointerDown(clear);
+    Step();
+    input.PointerUp(clear);
+    Step();
+    EXPECT_TRUE(console->Logs().empty());
+}
+
+}  // namespace
+}  // namespace console_testing
