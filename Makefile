@@ -15,7 +15,7 @@ help:
 	@echo "make asan     every test under AddressSanitizer + UndefinedBehaviorSanitizer"
 	@echo "make tsan     the log and console tests under ThreadSanitizer"
 	@echo "make bench    run every benchmark"
-	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS (clang)"
+	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (clang)"
 	@echo "make format   clang-format every source file"
 	@echo "JOBS=N        parallel build jobs (default: all cores)"
 
@@ -70,13 +70,14 @@ tsan: deps
 bench: build
 	@for b in build/release/bin/bench_*; do $$b; done
 
-# Each libFuzzer target for FUZZ_SECONDS (clang only).
+# Each libFuzzer target for FUZZ_SECONDS (clang only), from its seed corpus in fuzz/corpus; a
+# finding fails and prints its reproducer (fuzz/run.sh).
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := prefs_file language_file gltf_character config_asset material_assets
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_prefs_file fuzz_language_file \
-		fuzz_gltf_character fuzz_config_asset fuzz_material_assets
-	@for f in build/fuzz/bin/fuzz_*; do echo "$$f"; $$f -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,39 +1,20 @@
 // Any bytes, read as a level, as each of the installers and as a state graph, either load or fail
 // with an AssetError; anything else (another exception, a crash) is a fault. The loaders read
-// files, so each input is written to one temporary file first.
-
-#include <unistd.h>
+// files, so each input is written to one file first (FuzzInputFile.h).
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 
+#include "fuzz/FuzzInputFile.h"
 #include "src/bots/StateGraphAsset.h"
 #include "src/game/ConfigLoader.h"
 
 namespace {
 
-const std::string& InputFile() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/facesculpt-config-fuzz-XXXXXX";
-        const int fd = ::mkstemp(pattern);
-        if (fd < 0) {
-            std::perror("mkstemp");
-            std::abort();
-        }
-        ::close(fd);
-        return std::string(pattern);
-    }();
-    return path;
-}
-
 template <class Load>
 void ExpectLoadOrAssetError(Load load) {
     try {
-        load(InputFile());
+        load(fuzz::InputFile());
     } catch (const AssetError&) {
     }
 }
@@ -41,8 +22,7 @@ void ExpectLoadOrAssetError(Load load) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ofstream(InputFile(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::WriteInput(data, size);
     ExpectLoadOrAssetError(LoadLevel);
     ExpectLoadOrAssetError(LoadDataInstaller);
     ExpectLoadOrAssetError(LoadArtInstaller);

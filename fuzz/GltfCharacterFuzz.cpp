@@ -1,6 +1,6 @@
 // Any bytes either read as a character that fits the face layout or fail with an AssetError;
-// nothing else escapes and nothing crashes. Seed it with the shipped character, e.g.
-//   fuzz_gltf_character -max_len=2000000 corpus/ assets/characters/
+// nothing else escapes and nothing crashes. Its seeds (fuzz/corpus/gltf_character) hold the
+// built-in character, so it needs -max_len=2000000 (fuzz/run.sh passes it).
 
 #include <cstddef>
 #include <cstdint>

@@ -11,6 +11,8 @@ packages=(
     libimgui-dev
     fonts-dejavu-core xvfb xauth
 )
+# make fuzz: clang with libFuzzer and the sanitizer runtimes, and the symbolizer for reports.
+packages+=(clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do

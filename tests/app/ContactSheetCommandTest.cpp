@@ -95,12 +95,19 @@ TEST(ContactSheetCommand, ParsesTheOutputAsTheFirstWordOnly) {
 }
 
 // A copy of the shipped assets whose level list keeps its first `count` levels.
+// From here on the shipped play order mixes standard starts with random ones, so the seed
+// shows in the faces.
+constexpr size_t kMixedStartsFrom = 6;
+
 class LevelsCopy {
 public:
-    explicit LevelsCopy(size_t count) {
+    // The `count` levels from the play order's `first` on.
+    LevelsCopy(size_t count, size_t first) {
         fs::copy(LevelScene::DefaultAssetsRoot(), Root(), fs::copy_options::recursive);
         nlohmann::json list = ReadJson(Root() / "levels" / "levels.json");
         auto& levels = list["levels"];
+        first = std::min(first, levels.size());
+        levels.erase(levels.begin(), levels.begin() + static_cast<ptrdiff_t>(first));
         levels.erase(levels.begin() + static_cast<ptrdiff_t>(std::min(count, levels.size())),
                      levels.end());
         engine::testing::WriteBytes((Root() / "levels" / "levels.json").string(), list.dump());
@@ -125,7 +132,7 @@ private:
 
 // Two rows of cells: the second row starts at the grid's left edge.
 TEST(ContactSheetCommand, DrawsEveryLevelInACellOfItsOwn) {
-    const LevelsCopy copy(Layout::Columns + 2);
+    const LevelsCopy copy(Layout::Columns + 2, kMixedStartsFrom);
     app_testing::ExecutableResult result;
     if (!RunSheet({"contact-sheet", copy.File("sheet.png"), "--assets", copy.Root()}, result)) {
         GTEST_SKIP() << result.err;
@@ -147,7 +154,7 @@ TEST(ContactSheetCommand, DrawsEveryLevelInACellOfItsOwn) {
 }
 
 TEST(ContactSheetCommand, TheSameSeedGivesTheSameFile) {
-    const LevelsCopy copy(2);
+    const LevelsCopy copy(2, kMixedStartsFrom + 1);  // the first has random starts
     app_testing::ExecutableResult result;
     for (const char* name : {"a.png", "b.png"}) {
         if (!RunSheet({"contact-sheet", copy.File(name), "--assets", copy.Root(), "--seed", "9"},

@@ -71,17 +71,27 @@ TEST(Installers, FreshOverridesOverrideNothing) {
 
 TEST(ConfigLoader, ShippedAssetsLoad) {
     std::vector<LevelSO> levels = LoadLevelList(kAssets / "levels" / "levels.json");
-    ASSERT_GE(levels.size(), 6u);
-    bool anyStandard = false;
+    ASSERT_GE(levels.size(), 30u);
+    std::set<std::string> characters;
+    int standard = 0;
     for (const LevelSO& level : levels) {
-        anyStandard |= level.StandartBlendShape();
-        EXPECT_EQ(level.CharacterName(), "Character");
+        standard += level.StandartBlendShape();
+        const std::string& character = level.CharacterName();
+        characters.insert(character);
+        EXPECT_TRUE(character == "Character" ||
+                    std::filesystem::is_regular_file(kAssets / "characters" / character))
+            << level.Name() << " names " << character;
+        if (level.StandartBlendShape()) {
+            continue;
+        }
         for (const ConfigureBlendShape& shape : level.BlendShapes()) {
             EXPECT_TRUE(shape.width == 0.f || shape.width == 100.f) << level.Name();
             EXPECT_TRUE(shape.height == 0.f || shape.height == 100.f) << level.Name();
         }
     }
-    EXPECT_TRUE(anyStandard);
+    EXPECT_GT(standard, 0);
+    EXPECT_LT(standard, static_cast<int>(levels.size()));
+    EXPECT_GE(characters.size(), 7u);
 
     DataInstaller data = LoadDataInstaller(kAssets / "installers" / "DataInstaller.json");
     EXPECT_EQ(data.Nicknames, DefaultNicknames());
@@ -90,6 +100,36 @@ TEST(ConfigLoader, ShippedAssetsLoad) {
     OverridesInstaller overrides =
         LoadOverridesInstaller(kAssets / "installers" / "OverridesInstaller.json");
     EXPECT_EQ(overrides.LanguageCode, "system");
+}
+
+// How far, on average, the player drags the parts with a zone (a pair's second part follows
+// its first) from their start shapes to their targets: a standard level starts at 0; a
+// distorted one starts a target of 0 at 75 to 100 and a target of 100 at 50 to 70.
+float ExpectedDrag(const LevelSO& level) {
+    float drag = 0.f;
+    for (int part : {0, 1, 3, 5, 7}) {
+        const ConfigureBlendShape& shape = level.BlendShapes()[static_cast<size_t>(part)];
+        for (float target : {shape.width, shape.height}) {
+            drag += level.StandartBlendShape() ? target : (target == 0.f ? 87.5f : 40.f);
+        }
+    }
+    return drag;
+}
+
+TEST(ConfigLoader, ShippedLevelsGrowHarder) {
+    const std::vector<LevelSO> levels = LoadLevelList(kAssets / "levels" / "levels.json");
+    const size_t half = levels.size() / 2;
+    float dragFirst = 0.f;
+    float dragSecond = 0.f;
+    int distortedFirst = 0;
+    int distortedSecond = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        (i < half ? dragFirst : dragSecond) += ExpectedDrag(levels[i]);
+        (i < half ? distortedFirst : distortedSecond) += !levels[i].StandartBlendShape();
+    }
+    EXPECT_LT(dragFirst, dragSecond);
+    EXPECT_LT(distortedFirst, distortedSecond);
+    EXPECT_LT(ExpectedDrag(levels.front()), ExpectedDrag(levels.back()));
 }
 
 TEST(ConfigLoader, DefaultNicknamesFollowTheirRules) {

@@ -38,30 +38,38 @@ struct MaterialSpec {
     const char* shader;  // nullptr: the standard lit one
 };
 
-// "SpriteMask" fills every outline slot that shows no outline; "Outline" is the look the
-// outline switchers put in, with its "_OutlineColor".
-constexpr std::array<MaterialSpec, 11> Materials = {{
-    {"Skin", {1.0, 0.8, 0.66, 1.0}, nullptr},
-    {"SpriteMask", {1.0, 1.0, 1.0, 0.0}, "SpriteMask"},
-    {"EyeWhite", {0.97, 0.97, 0.97, 1.0}, nullptr},
-    {"Iris", {0.16, 0.22, 0.36, 1.0}, nullptr},
-    {"Lips", {0.86, 0.42, 0.45, 1.0}, nullptr},
-    {"Brows", {0.32, 0.21, 0.14, 1.0}, nullptr},
-    {"Hair", {0.38, 0.24, 0.15, 1.0}, nullptr},
-    {"Shirt", {0.3, 0.62, 0.85, 1.0}, nullptr},
-    {"Trousers", {0.22, 0.26, 0.4, 1.0}, nullptr},
-    {"Shoes", {0.36, 0.22, 0.15, 1.0}, nullptr},
-    {"Outline", {1.0, 0.85, 0.2, 1.0}, "Outline"},
-}};
-
-int MaterialIndex(std::string_view name) {
-    auto found = std::find_if(Materials.begin(), Materials.end(),
-                              [&](const MaterialSpec& m) { return name == m.name; });
-    return static_cast<int>(found - Materials.begin());
+GltfWriter::Rgba Opaque(const CharacterLook::Rgb& rgb) {
+    return {rgb[0], rgb[1], rgb[2], 1.0};
 }
 
-void AddMaterials(GltfWriter& writer) {
-    for (const MaterialSpec& m : Materials) {
+// "SpriteMask" fills every outline slot that shows no outline; "Outline" is the look the
+// outline switchers put in, with its "_OutlineColor".
+std::array<MaterialSpec, 11> Materials(const CharacterLook& look) {
+    return {{
+        {"Skin", Opaque(look.skin), nullptr},
+        {"SpriteMask", {1.0, 1.0, 1.0, 0.0}, "SpriteMask"},
+        {"EyeWhite", {0.97, 0.97, 0.97, 1.0}, nullptr},
+        {"Iris", Opaque(look.iris), nullptr},
+        {"Lips", Opaque(look.lips), nullptr},
+        {"Brows", Opaque(look.brows), nullptr},
+        {"Hair", Opaque(look.hair), nullptr},
+        {"Shirt", Opaque(look.shirt), nullptr},
+        {"Trousers", Opaque(look.trousers), nullptr},
+        {"Shoes", Opaque(look.shoes), nullptr},
+        {"Outline", {1.0, 0.85, 0.2, 1.0}, "Outline"},
+    }};
+}
+
+// Every look has its materials in the same order.
+int MaterialIndex(std::string_view name) {
+    const std::array<MaterialSpec, 11> materials = Materials(CharacterLook{});
+    auto found = std::find_if(materials.begin(), materials.end(),
+                              [&](const MaterialSpec& m) { return name == m.name; });
+    return static_cast<int>(found - materials.begin());
+}
+
+void AddMaterials(GltfWriter& writer, const CharacterLook& look) {
+    for (const MaterialSpec& m : Materials(look)) {
         Json extras;
         if (m.shader) {
             extras["shader"] = m.shader;
@@ -256,10 +264,10 @@ GltfWriter::Node FaceLineNode(const HeadModel& head, const ZonePart& zone, int l
 
 }  // namespace
 
-std::string MakeCharacterGltf() {
+std::string MakeCharacterGltf(const CharacterLook& look) {
     GltfWriter writer;
-    AddMaterials(writer);
-    HeadModel head;
+    AddMaterials(writer, look);
+    HeadModel head(look);
     int faceMesh = AddHeadMesh(writer, head, "Face", FaceSlots());
     int outlineMesh = AddHeadMesh(writer, head, "FaceOutline", OutlineSlots());
     int bodyMesh = AddBodyMesh(writer);

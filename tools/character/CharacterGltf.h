@@ -1,7 +1,9 @@
 #pragma once
-// The built-in character as a glTF 2.0 file (see assets/characters/README.md for what it holds).
-// The same text on every run, so the committed file can be checked against a fresh one.
+// A generated character as a glTF 2.0 file (docs/CHARACTERS.md says what it holds). The same
+// text on every run, so the committed files can be checked against fresh ones.
 
 #include <string>
 
-std::string MakeCharacterGltf();
+#include "tools/character/CharacterLook.h"
+
+std::string MakeCharacterGltf(const CharacterLook& look);

@@ -12,10 +12,9 @@
 
 namespace {
 
-constexpr double EyeX = 0.055;
 constexpr double EyeY = 0.022;
-constexpr double EyeRadius = 0.028;
-constexpr double EyeSunk = 0.010;  // how deep the eyeball's centre lies under the skin
+constexpr double EyeSunk = 0.010;              // how deep the eyeball's centre lies under the skin
+constexpr double IrisRadius = 0.0135 / 0.028;  // of the eye's radius
 
 FeaturePiece MakePiece(Feature feature, Surface surface, glm::dvec3 pivot,
                        double halfLength = 0.0) {
@@ -27,8 +26,8 @@ FeaturePiece Moved(Feature feature, Surface surface, glm::dvec3 centre) {
     return MakePiece(feature, std::move(surface), centre);
 }
 
-glm::dvec3 EyeCentre(double side) {
-    glm::dvec3 skin = HeadShape::FrontPoint(side * EyeX, EyeY);
+glm::dvec3 EyeCentre(const CharacterLook& look, double side) {
+    glm::dvec3 skin = HeadShape::FrontPoint(side * look.eyeSpacing, EyeY);
     return {skin.x, skin.y, skin.z - EyeSunk};
 }
 
@@ -79,14 +78,16 @@ FeaturePiece BeanPiece(Feature feature, const Bean& bean) {
     return MakePiece(feature, std::move(surface), (low + high) / 2.0, bean.halfLength);
 }
 
-FeaturePiece Eye(Feature feature, double side) {
-    return Moved(feature, Ellipsoid(glm::dvec3(EyeRadius), 14, 20), EyeCentre(side));
+FeaturePiece Eye(const CharacterLook& look, Feature feature, double side) {
+    return Moved(feature, Ellipsoid(glm::dvec3(look.eyeRadius), 14, 20), EyeCentre(look, side));
 }
 
-FeaturePiece Iris(Feature feature, double side) {
-    glm::dvec3 eye = EyeCentre(side);
-    Surface iris = Ellipsoid({0.0135, 0.0135, 0.0055}, 8, 18);
-    iris.Transform(glm::translate(glm::dmat4(1.0), eye + glm::dvec3(0.0, 0.0, 0.86 * EyeRadius)));
+FeaturePiece Iris(const CharacterLook& look, Feature feature, double side) {
+    glm::dvec3 eye = EyeCentre(look, side);
+    double radius = IrisRadius * look.eyeRadius;
+    Surface iris = Ellipsoid({radius, radius, 0.0055}, 8, 18);
+    iris.Transform(
+        glm::translate(glm::dmat4(1.0), eye + glm::dvec3(0.0, 0.0, 0.86 * look.eyeRadius)));
     return MakePiece(feature, std::move(iris), eye);  // turns and scales with its eyeball
 }
 
@@ -104,17 +105,17 @@ FeaturePiece Ear(Feature feature, double side) {
 }
 
 // A cap of hair over the crown and the back of the head, its rim tucked under the skin.
-FeaturePiece Hair() {
+FeaturePiece Hair(const CharacterLook& look) {
     constexpr int Rings = 12;
     constexpr int Segments = 40;
-    constexpr double Reach = 68.0 * std::numbers::pi / 180.0;
-    const glm::dvec3 axis = glm::normalize(glm::dvec3(0.0, 1.0, -0.5));
+    const double reach = look.hairReachDegrees * std::numbers::pi / 180.0;
+    const glm::dvec3 axis = glm::normalize(glm::dvec3(0.0, 1.0, -look.hairTilt));
     const glm::dvec3 across(1.0, 0.0, 0.0);
     const glm::dvec3 along = glm::cross(axis, across);
     std::vector<std::vector<glm::dvec3>> rings;
     for (int i = 1; i <= Rings; ++i) {
-        double angle = Reach * i / Rings;
-        double scale = i == Rings ? 0.99 : 1.045;
+        double angle = reach * i / Rings;
+        double scale = i == Rings ? 0.99 : look.hairVolume;
         std::vector<glm::dvec3>& ring = rings.emplace_back();
         for (int k = 0; k < Segments; ++k) {
             double a = 2.0 * std::numbers::pi * k / Segments;
@@ -123,32 +124,45 @@ FeaturePiece Hair() {
             ring.push_back(HeadShape::RadialPoint(direction, scale));
         }
     }
-    Surface hair = JoinRings(rings, HeadShape::RadialPoint(axis, 1.045), std::nullopt);
+    Surface hair = JoinRings(rings, HeadShape::RadialPoint(axis, look.hairVolume), std::nullopt);
     hair.OrientAwayFrom(glm::dvec3(0.0));
     return MakePiece(Feature::Hair, std::move(hair), glm::dvec3(0.0));
 }
 
 }  // namespace
 
-HeadModel::HeadModel() {
+HeadModel::HeadModel(const CharacterLook& look) {
     constexpr double Left = 1.0;
     constexpr double Right = -1.0;
     pieces_.push_back(MakePiece(Feature::Head, HeadShape::Build(28, 40), glm::dvec3(0.0)));
-    pieces_.push_back(Hair());
+    pieces_.push_back(Hair(look));
     glm::dvec3 noseCentre = HeadShape::FrontPoint(0.0, -0.022) + glm::dvec3(0.0, 0.0, 0.004);
-    pieces_.push_back(Moved(Feature::Nose, Ellipsoid({0.021, 0.018, 0.019}, 12, 16), noseCentre));
-    pieces_.push_back(
-        BeanPiece(Feature::Lips, {0.0, -0.080, 0.040, 0.006, 0.003, 0.0105, 0.0075, 0.35}));
+    pieces_.push_back(Moved(Feature::Nose,
+                            Ellipsoid(look.noseScale * glm::dvec3(0.021, 0.018, 0.019), 12, 16),
+                            noseCentre));
+    pieces_.push_back(BeanPiece(
+        Feature::Lips, {0.0, -0.080, look.lipsHalfLength, 0.006, 0.003, 0.0105, 0.0075, 0.35}));
     pieces_.push_back(Ear(Feature::LeftEar, Left));
     pieces_.push_back(Ear(Feature::RightEar, Right));
-    pieces_.push_back(Eye(Feature::LeftEye, Left));
-    pieces_.push_back(Eye(Feature::RightEye, Right));
-    pieces_.push_back(Iris(Feature::LeftIris, Left));
-    pieces_.push_back(Iris(Feature::RightIris, Right));
+    pieces_.push_back(Eye(look, Feature::LeftEye, Left));
+    pieces_.push_back(Eye(look, Feature::RightEye, Right));
+    pieces_.push_back(Iris(look, Feature::LeftIris, Left));
+    pieces_.push_back(Iris(look, Feature::RightIris, Right));
     for (double side : {Left, Right}) {
         Feature brow = side == Left ? Feature::LeftBrow : Feature::RightBrow;
-        pieces_.push_back(
-            BeanPiece(brow, {side * 0.056, 0.078, 0.027, -0.007, 0.003, 0.0055, 0.0035, 0.4}));
+        double x = side * (look.eyeSpacing + 0.001);
+        pieces_.push_back(BeanPiece(
+            brow, {x, 0.078, look.browHalfLength, -0.007, 0.003, look.browThickness, 0.0035, 0.4}));
+    }
+    Proportion(look.headScale);
+}
+
+// The head and its features stretched together, so they keep their places on its surface.
+void HeadModel::Proportion(glm::dvec3 scale) {
+    for (FeaturePiece& piece : pieces_) {
+        piece.surface.Transform(glm::scale(glm::dmat4(1.0), scale));
+        piece.pivot *= scale;
+        piece.halfLength *= scale.x;
     }
 }
 

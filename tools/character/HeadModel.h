@@ -1,19 +1,24 @@
 #pragma once
-// The head of the built-in character: a friendly cartoon face on a deformed sphere, in the face
+// The head of a generated character: a friendly cartoon face on a deformed sphere, in the face
 // node's space (the head's centre at the origin, looking along +z). The character's left is +x.
 
 #include <span>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "tools/character/CharacterLook.h"
 #include "tools/character/FeaturePiece.h"
 
 class HeadModel {
 public:
-    HeadModel();
+    explicit HeadModel(const CharacterLook& look);
 
     std::span<const FeaturePiece> Pieces() const { return pieces_; }
     const FeaturePiece& Piece(Feature feature) const;
 
 private:
+    void Proportion(glm::dvec3 scale);
+
     std::vector<FeaturePiece> pieces_;  // in Feature order
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,17 +14,32 @@ namespace {
 
 using engine::testing::ReadBytes;
 
-TEST(CharacterGltf, GeneratorRewritesTheCommittedFileByteForByte) {
-    engine::testing::TempDir folder;
-    std::string fresh = folder.File("Character.gltf");
-    std::string command =
-        "'" + std::string(FACESCULPT_BIN_DIR) + "/make_character' '" + fresh + "' > /dev/null";
+std::set<std::string> GltfFiles(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".gltf") {
+            names.insert(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// All of assets/characters is generated: the same files, byte for byte.
+TEST(CharacterGltf, GeneratorRewritesEveryCommittedCharacterByteForByte) {
+    engine::testing::TempDir fresh;
+    std::string command = "'" + std::string(FACESCULPT_BIN_DIR) + "/make_character' '" +
+                          fresh.Path().string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::string committed = ReadBytes(ShippedCharacterPath());
-    ASSERT_FALSE(committed.empty());
-    // On a difference, regenerate the committed file (assets/characters/README.md).
-    EXPECT_TRUE(ReadBytes(fresh) == committed)
-        << fresh << " differs from the committed " << ShippedCharacterPath();
+    const std::filesystem::path committed =
+        std::filesystem::path(ShippedCharacterPath()).parent_path();
+    const std::set<std::string> names = GltfFiles(fresh.Path());
+    EXPECT_GE(names.size(), 7u);
+    ASSERT_EQ(names, GltfFiles(committed));
+    for (const std::string& name : names) {
+        // On a difference, regenerate the committed files (docs/CHARACTERS.md).
+        EXPECT_TRUE(ReadBytes(fresh.File(name)) == ReadBytes((committed / name).string()))
+            << name << " differs from the committed copy in " << committed;
+    }
 }
 
 // Every closed piece is watertight and wound one way: each edge a -> b of a triangle is
@@ -56,8 +73,7 @@ float EnclosedVolume(const engine::Mesh& mesh, int subMesh) {
     return volume;
 }
 
-TEST(CharacterGltf, PiecesAreClosedAndFaceOutwardsOutlineShellsInwards) {
-    const CharacterModel& model = ShippedCharacter();
+void ExpectClosedOutwardPiecesInwardShells(const CharacterModel& model) {
     for (const CharacterMesh* part : {&model.body, &model.face, &model.faceOutline}) {
         for (int s = 0; s < part->mesh->SubMeshCount(); ++s) {
             const std::string& material = part->materials[static_cast<size_t>(s)]->Name();
@@ -70,6 +86,15 @@ TEST(CharacterGltf, PiecesAreClosedAndFaceOutwardsOutlineShellsInwards) {
             bool shell = material == "SpriteMask";
             EXPECT_EQ(EnclosedVolume(*part->mesh, s) > 0.f, !shell);
         }
+    }
+}
+
+TEST(CharacterGltf, PiecesAreClosedAndFaceOutwardsOutlineShellsInwards) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ShippedCharacterPath()).parent_path();
+    for (const std::string& name : GltfFiles(folder)) {
+        SCOPED_TRACE(name);
+        ExpectClosedOutwardPiecesInwardShells(LoadCharacterModel(folder / name));
     }
 }
 

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "src/game/ConfigLoader.h"
 #include "tests/content/level/LevelSceneFixture.h"
 
 namespace level_test {
@@ -28,10 +30,20 @@ private:
     uint64_t hash_ = 14695981039346656037ull;
 };
 
+// The first shipped level whose parts start at random shapes (a standard one starts at 0).
+int FirstDistortedLevel() {
+    const std::vector<LevelSO> levels =
+        LoadLevelList(LevelScene::DefaultAssetsRoot() / "levels" / "levels.json");
+    const auto distorted = std::find_if(levels.begin(), levels.end(), [](const LevelSO& level) {
+        return !level.StandartBlendShape();
+    });
+    return static_cast<int>(distorted - levels.begin());
+}
+
 // Starts the level, sculpts the lips and the eyes, and lets the face animator run on: one
 // hash per frame from the moment the character stands.
 std::vector<uint64_t> PlayScript(uint64_t seed) {
-    LevelScenePlayer player(seed);
+    LevelScenePlayer player(seed, FirstDistortedLevel());
     std::vector<uint64_t> hashes;
     player.onFrame = [&player, &hashes] {
         FrameHash hash;

@@ -45,7 +45,11 @@ public:
     // Covered by the start screen's tap-to-start area only.
     static constexpr engine::Vector2 kOpenArea{360.f, 700.f};
 
-    explicit LevelScenePlayer(uint64_t seed = 7) : world(SceneOptions(seed)) {
+    // Plays level `level` of the list (the stored "CurrentLevel").
+    explicit LevelScenePlayer(uint64_t seed = 7, int level = 0) : world(SceneOptions(seed)) {
+        if (level != 0) {
+            world.GetPrefs().SetInt("CurrentLevel", level);
+        }
         EventManager::Reset();
         backend = &engine::Graphics::InstallBackend<engine::NullRenderBackend>();
         world.SetRenderCallback(engine::Graphics::RenderFrame);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "content/character/CharacterModel.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
@@ -14,6 +18,7 @@
 #include "engine/render/SkyGradient.h"
 #include "src/framework/EventManager.h"
 #include "src/framework/PrefsKeys.h"
+#include "src/game/ConfigLoader.h"
 #include "src/materials/MaterialSelector.h"
 #include "tests/support/LogCapture.h"
 
@@ -69,12 +74,40 @@ TEST_F(LevelPatternsTest, EachForcedLevelWearsItsPatternEverywhere) {
         EXPECT_EQ(Material("Backdrop"), "Backdrop" + pattern);
         EXPECT_EQ(Material("Floor"), "Floor" + pattern);
         EXPECT_EQ(Material("Body", 1), "Shirt" + pattern);
-        EXPECT_EQ(Material("Body", 0), "Skin");
+        EXPECT_TRUE(Material("Body", 0).starts_with("Skin")) << Material("Body", 0);  // its own
         skies[level] = SkyTop();
     }
     EXPECT_NE(skies[0].r, skies[1].r);
     EXPECT_NE(skies[1].r, skies[2].r);
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0);
+}
+
+// Every character the levels name is registered with the patterns under its own label: its
+// clothing takes the level's pattern and its skin keeps the colour of its file.
+TEST_F(LevelPatternsTest, EveryCharacterWearsThePatternWithItsOwnSkin) {
+    const std::filesystem::path assets = LevelScene::DefaultAssetsRoot();
+    const std::vector<LevelSO> levels = LoadLevelList(assets / "levels" / "levels.json");
+    std::set<std::string> seen;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const std::string& character = levels[level].CharacterName();
+        if (!seen.insert(character).second) {
+            continue;
+        }
+        SCOPED_TRACE(character);
+        Play(static_cast<int>(level));
+        EXPECT_EQ(Material("Body", 1), "Shirt" + MatEditor::MaterialSelector::SelectedPattern());
+        const std::string file = character.ends_with(".gltf") ? character : "Character.gltf";
+        const CharacterModel model = LoadCharacterModel(assets / "characters" / file);
+        const engine::Color own = model.FindMaterial("Skin")->GetColor("_Color");
+        const engine::Color worn = engine::GameObject::Find("Body")
+                                       ->GetComponent<engine::MeshRenderer>()
+                                       ->SharedMaterials()[0]
+                                       ->GetColor("_Color");
+        EXPECT_NEAR(worn.r, own.r, 1e-4f);
+        EXPECT_NEAR(worn.g, own.g, 1e-4f);
+        EXPECT_NEAR(worn.b, own.b, 1e-4f);
+    }
+    EXPECT_GE(seen.size(), 7u);
 }
 
 TEST_F(LevelPatternsTest, ALevelWithAChoicePicksOneOfItsPatterns) {

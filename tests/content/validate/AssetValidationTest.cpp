@@ -27,6 +27,18 @@ public:
     AssetsCopy() { fs::copy(LevelScene::DefaultAssetsRoot(), Root(), fs::copy_options::recursive); }
     fs::path Root() const { return dir_.Path() / "assets"; }
     fs::path Level(size_t index) const { return Root() / "levels" / LevelNames().at(index); }
+    // The first level in play order whose targets are only 0 or 100, so that one other value
+    // is exactly one fault.
+    fs::path NonStandardLevel() const {
+        for (const std::string& name : LevelNames()) {
+            const fs::path file = Root() / "levels" / name;
+            if (!nlohmann::json::parse(ReadBytes(file.string()))
+                     .value("standartBlendShapes", true)) {
+                return file;
+            }
+        }
+        throw std::logic_error("the shipped levels have no level with non-standard targets");
+    }
     std::vector<std::string> LevelNames() const {
         return nlohmann::json::parse(ReadBytes((Root() / "levels" / "levels.json").string()))
             .at("levels")
@@ -126,11 +138,9 @@ const std::vector<FaultCase>& FaultCases() {
         {"LanguageMissesAKey", DropTranslatedKey},
         {"NonStandardLevelWith50",
          [](const AssetsCopy& copy) {
-             copy.EditJson(copy.Level(0), [](auto& level) {
-                 level["standartBlendShapes"] = false;
-                 level["blendShapes"][2]["height"] = 50;
-             });
-             return Fault{copy.Level(0).filename().string(), "blendShapes[2].height"};
+             const fs::path file = copy.NonStandardLevel();
+             copy.EditJson(file, [](auto& level) { level["blendShapes"][2]["height"] = 50; });
+             return Fault{file.filename().string(), "blendShapes[2].height"};
          }},
         {"DamagedCharacter",
          [](const AssetsCopy& copy) {
@@ -174,14 +184,14 @@ TEST(AssetValidation, EveryBadFieldOfAFileIsListed) {
         overrides["Coins"] = -7;
         overrides["LanguageCode"] = 3;
     });
-    copy.EditJson(copy.Level(0), [](auto& level) {
-        level["standartBlendShapes"] = false;
+    const fs::path file = copy.NonStandardLevel();
+    copy.EditJson(file, [](auto& level) {
         level["blendShapes"][3]["width"] = 50;
         level["blendShapes"][7]["height"] = -1;
     });
     const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
     EXPECT_EQ(faults.size(), 5u) << Lines(faults);
-    const std::string level = copy.Level(0).filename().string();
+    const std::string level = file.filename().string();
     for (const Fault& fault :
          {Fault{"OverridesInstaller.json", "Enable"}, Fault{"OverridesInstaller.json", "Coins"},
           Fault{"OverridesInstaller.json", "LanguageCode"}, Fault{level, "blendShapes[3].width"},
