@@ -57,7 +57,8 @@ void EndWebRun() {
     run->store.AfterFrame();
     EM_ASM(
         {
-            if (Module.facesculptRunEnded) Module.facesculptRunEnded($0);
+            if (Module.facesculptRunEnded)
+                Module.facesculptRunEnded($0);
         },
         code);
 }
@@ -83,7 +84,8 @@ void Frame() {
     run->output.Present();
     if (run->frames == 1) {
         EM_ASM({
-            if (Module.facesculptFirstFrame) Module.facesculptFirstFrame();
+            if (Module.facesculptFirstFrame)
+                Module.facesculptFirstFrame();
         });
     }
     run->banner.Update(run->world);
@@ -115,7 +117,8 @@ void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame
     if (!surface) {
         engine::Debug::LogError("No WebGL 2 (" + error + ")");
         EM_ASM({
-            if (Module.facesculptRunEnded) Module.facesculptRunEnded(1);
+            if (Module.facesculptRunEnded)
+                Module.facesculptRunEnded(1);
         });
         emscripten_exit_with_live_runtime();
     }

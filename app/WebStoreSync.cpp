@@ -4,7 +4,9 @@
 
 namespace app {
 
-WebStoreSync::WebStoreSync(std::string path) : path_(std::move(path)) { Changed(); }
+WebStoreSync::WebStoreSync(std::string path) : path_(std::move(path)) {
+    Changed();
+}
 
 bool WebStoreSync::Changed() {
     struct stat info {};
@@ -26,7 +28,8 @@ void WebStoreSync::AfterFrame() {
 
 void WebStoreSync::Persist() {
     EM_ASM({
-        if (Module.facesculptPersist) Module.facesculptPersist();
+        if (Module.facesculptPersist)
+            Module.facesculptPersist();
     });
 }
 

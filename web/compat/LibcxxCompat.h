@@ -6,27 +6,23 @@
 // the same value, in fixed or scientific notation, whichever is shorter (fixed on a tie), so
 // the web build prints the numbers the desktop prints.
 
+#include <strings.h>
 #include <bit>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 
-#if defined(__EMSCRIPTEN__) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
-
-namespace std {
-
-#if !defined(__cpp_lib_bit_cast)
-template <class To, class From>
-constexpr To bit_cast(const From& from) noexcept {
-    return __builtin_bit_cast(To, from);
-}
-#endif
-
+// The implementations, in a namespace of their own so the desktop tests can compare them with
+// its standard library (tests/web).
 namespace web_compat {
+
+using std::errc;
+using std::from_chars_result;
+using std::to_chars_result;
 
 template <class T>
 inline T ReadBack(const char* text) {
@@ -48,10 +44,10 @@ inline to_chars_result Put(char* first, char* last, const char* text, size_t siz
 
 template <class T>
 to_chars_result ShortestToChars(char* first, char* last, T value) {
-    if (isnan(value)) {
-        return signbit(value) ? Put(first, last, "-nan", 4) : Put(first, last, "nan", 3);
+    if (std::isnan(value)) {
+        return std::signbit(value) ? Put(first, last, "-nan", 4) : Put(first, last, "nan", 3);
     }
-    if (isinf(value)) {
+    if (std::isinf(value)) {
         return value < 0 ? Put(first, last, "-inf", 4) : Put(first, last, "inf", 3);
     }
     // The fewest significant digits that read back to `value`: "d.ddde±x".
@@ -87,11 +83,8 @@ to_chars_result ShortestToChars(char* first, char* last, T value) {
         sci[sciSize++] = '-';
     }
     if (exponent >= count - 1) {
-        memcpy(fixed + fixedSize, digits, count);
-        fixedSize += count;
-        for (int i = 0; i < exponent - count + 1; ++i) {
-            fixed[fixedSize++] = '0';
-        }
+        // A whole number: its exact digits, as printf's %f writes them.
+        fixedSize = snprintf(fixed, sizeof fixed, "%.0f", static_cast<double>(value));
     } else if (exponent >= 0) {
         memcpy(fixed + fixedSize, digits, exponent + 1);
         fixedSize += exponent + 1;
@@ -151,6 +144,17 @@ from_chars_result FromChars(const char* first, const char* last, T& value) {
 }
 
 }  // namespace web_compat
+
+#if defined(__EMSCRIPTEN__) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+
+namespace std {
+
+#if !defined(__cpp_lib_bit_cast)
+template <class To, class From>
+constexpr To bit_cast(const From& from) noexcept {
+    return __builtin_bit_cast(To, from);
+}
+#endif
 
 inline to_chars_result to_chars(char* first, char* last, float value) {
     return web_compat::ShortestToChars(first, last, value);
