@@ -107,6 +107,11 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 
 }  // namespace
 
+// The frames stepped so far, for the page and its test (Module._facesculpt_frames()).
+extern "C" EMSCRIPTEN_KEEPALIVE double facesculpt_frames() {
+    return run ? static_cast<double>(run->frames) : 0.0;
+}
+
 void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
     engine::GlSurfaceOptions options;
     options.width = line.width;  // the page's stylesheet sizes the canvas; this is a fallback

@@ -5,7 +5,8 @@ Serves build/web on 127.0.0.1, opens facesculpt.html?autoplay=1&levels=N&seed=S 
 screen (the headless host's) and reads the built-in player's level lines from the page: they
 must be the lines the desktop prints with the same seed. Then it opens the page again in the
 same browser profile: the stored progress must carry over, so the second visit plays on from
-where the first stopped (level 3 after two levels), again as the desktop does with its store.
+where the first stopped (level 3 after two levels), again as the desktop does with its store;
+on the way the page is hidden for a second, which must pause the game and change no line.
 Chromium is driven over its DevTools pipe (--remote-debugging-pipe); Python's standard library
 only. Prints the load time to the first frame; --screenshot keeps the win screen of the first
 visit.
@@ -104,8 +105,44 @@ def desktop_lines(executable, levels, seed, prefs):
     return run.stdout.splitlines()
 
 
-def visit(tools, url, screenshot=None):
-    """Plays the page to its end; returns (level lines, ms to the first frame)."""
+def evaluate(tools, session, expression):
+    return tools.call('Runtime.evaluate', session, expression=expression,
+                      returnByValue=True)['result'].get('value')
+
+
+def set_hidden(tools, session, hidden):
+    """Tells the page it is hidden or shown again, as a switch of tabs or apps does."""
+    evaluate(tools, session, f"""
+        Object.defineProperty(document, 'hidden', {{configurable: true, get: () => {str(hidden).lower()}}});
+        Object.defineProperty(document, 'visibilityState',
+                              {{configurable: true, get: () => '{"hidden" if hidden else "visible"}'}});
+        document.dispatchEvent(new Event('visibilitychange'));""")
+
+
+def check_pause(tools, session, deadline):
+    """Once the game runs: no frame steps while the page is hidden, and it goes on after."""
+    frames = 'window.Module && Module._facesculpt_frames ? Module._facesculpt_frames() : 0'
+    while evaluate(tools, session, frames) < 30:
+        if time.monotonic() > deadline:
+            sys.exit('web-test: the game did not start')
+        time.sleep(0.1)
+    set_hidden(tools, session, True)
+    hidden_at = evaluate(tools, session, frames)
+    time.sleep(1.0)
+    stepped = evaluate(tools, session, frames) - hidden_at
+    set_hidden(tools, session, False)
+    if stepped > 0:
+        sys.exit(f'web-test: the hidden page stepped {stepped:.0f} frames')
+    while evaluate(tools, session, frames) <= hidden_at:
+        if time.monotonic() > deadline:
+            sys.exit('web-test: the game did not go on once the page was shown again')
+        time.sleep(0.1)
+    print('web-test: a hidden page pauses the game, and it goes on when shown')
+
+
+def visit(tools, url, screenshot=None, pause=False):
+    """Plays the page to its end; returns (level lines, ms to the first frame). With `pause`,
+    hides the page for a while once the game runs."""
     target = tools.call('Target.createTarget', url='about:blank')['targetId']
     session = tools.call('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
     tools.call('Emulation.setDeviceMetricsOverride', session, width=WIDTH, height=HEIGHT,
@@ -115,10 +152,11 @@ def visit(tools, url, screenshot=None):
              '{idle: !!(window.Module && Module.facesculptStoreIdle && '
              'Module.facesculptStoreIdle())}))')
     deadline = time.monotonic() + VISIT_TIMEOUT
+    if pause:
+        check_pause(tools, session, deadline)
     state = None
     while time.monotonic() < deadline:
-        value = tools.call('Runtime.evaluate', session, expression=probe,
-                           returnByValue=True)['result'].get('value')
+        value = evaluate(tools, session, probe)
         state = json.loads(value) if value else None
         if state and state['exitCode'] is not None and state['idle']:
             break
@@ -166,7 +204,7 @@ def main():
         try:
             first, first_frame_ms = visit(tools, url, args.screenshot)
             compare('first visit', first, first_desktop)
-            second, _ = visit(tools, url)
+            second, _ = visit(tools, url, pause=True)
             compare('second visit (stored progress)', second, second_desktop)
         finally:
             tools.close()
