@@ -7,6 +7,9 @@
 #
 # Adding a library is one line in `libraries` below:
 #   source PACKAGE cmake|configure [CMAKE ARGUMENTS...]   build Debian's source package
+#   source PACKAGE library NAME FILE.cpp...               compile those files of it into
+#                                                         libNAME.a, its headers into
+#                                                         include/NAME, with a NAME.pc
 #   headers PACKAGE                                        copy an installed -dev package
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +24,8 @@ libraries=(
     "source libpng1.6 cmake -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF"
     "source freetype cmake -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON"
     "source libsdl2 cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
+    "source bullet cmake -DINSTALL_LIBS=ON -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_PYBULLET=OFF -DUSE_GLUT=OFF"
+    "source imgui library imgui imgui.cpp imgui_draw.cpp imgui_tables.cpp imgui_widgets.cpp imgui_demo.cpp"
     "headers libglm-dev"
     "headers nlohmann-json3-dev"
     "headers libtinygltf-dev"
@@ -58,7 +63,8 @@ fetch_source() {
         prepare_apt >&2
         rm -rf "$dir.tmp" && mkdir -p "$dir.tmp"
         (cd "$dir.tmp" && apt-get "${apt_options[@]}" source -qq --download-only "$package" >&2 &&
-            dpkg-source --no-check -x ./*.dsc unpacked >/dev/null)
+            dpkg-source --no-check -x ./*.dsc unpacked >/dev/null) ||
+            { echo "build-web-deps: cannot fetch the source package $package" >&2 && return 1; }
         mv "$dir.tmp/unpacked" "$dir" && rm -rf "$dir.tmp"
     fi
     echo "$dir"
@@ -68,7 +74,7 @@ build_source() {
     local package=$1 method=$2
     shift 2
     local dir
-    dir=$(fetch_source "$package")
+    dir=$(fetch_source "$package") || return 1
     case $method in
     configure)
         (cd "$dir" && CFLAGS="-O2" emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
@@ -80,6 +86,18 @@ build_source() {
             -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
         cmake --build "$root/obj/$package" -j "$jobs" >/dev/null
         cmake --install "$root/obj/$package" >/dev/null
+        ;;
+    library)
+        local name=$1 file
+        shift
+        mkdir -p "$root/obj/$package" "$prefix/include/$name" "$prefix/lib/pkgconfig"
+        for file in "$@"; do
+            em++ -O2 -std=c++17 -I"$dir" -c "$dir/$file" -o "$root/obj/$package/${file%.cpp}.o"
+        done
+        emar rcs "$prefix/lib/lib$name.a" "$root/obj/$package"/*.o
+        cp "$dir"/*.h "$prefix/include/$name/"
+        printf 'prefix=%s\nName: %s\nDescription: %s from Debian source package %s\nVersion: 0\nLibs: -L${prefix}/lib -l%s\nCflags: -I${prefix}/include/%s\n' \
+            "$prefix" "$name" "$name" "$package" "$name" "$name" >"$prefix/lib/pkgconfig/$name.pc"
         ;;
     *) echo "build-web-deps: $package: unknown build method '$method'" >&2 && return 1 ;;
     esac
