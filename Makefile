@@ -82,7 +82,7 @@ format:
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 HOST ?= 127.0.0.1
 PORT ?= 8080
-web:
+web: deps
 	@scripts/install-web-deps.sh
 	@JOBS=$(JOBS) scripts/build-web-deps.sh
 	@$(WEB_ENV) cmake --preset web >/dev/null
