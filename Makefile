@@ -17,6 +17,8 @@ help:
 	@echo "make bench    run every benchmark"
 	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (clang)"
 	@echo "make format   clang-format every source file"
+	@echo "make web      the browser build into build/web (make web-serve HOST=... serves it;"
+	@echo "              make web-test plays it in headless Chromium)"
 	@echo "JOBS=N        parallel build jobs (default: all cores)"
 
 deps:
@@ -81,3 +83,28 @@ fuzz: deps
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# The web build (WebAssembly + WebGL 2): Emscripten and Chromium from scripts/install-web-deps.sh,
+# the libraries from Debian's sources by scripts/build-web-deps.sh (once, into build/web-deps).
+.PHONY: web web-serve web-test
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+HOST ?= 127.0.0.1
+PORT ?= 8080
+web: deps
+	@scripts/install-web-deps.sh
+	@JOBS=$(JOBS) scripts/build-web-deps.sh
+	@$(WEB_ENV) cmake --preset web >/dev/null
+	@$(WEB_ENV) cmake --build --preset web -j $(JOBS) --target facesculpt
+	@mkdir -p build/web
+	@cp build/web-build/bin/facesculpt.js build/web-build/bin/facesculpt.wasm \
+		build/web-build/bin/facesculpt.data web/facesculpt.html web/facesculpt-shell.js build/web/
+	@echo "web: build/web/facesculpt.html (make web-serve serves it)"
+
+# HOST=0.0.0.0 lets a phone on the same network open the address printed.
+web-serve: web
+	@web/serve.py build/web --host $(HOST) --port $(PORT)
+
+# The page in headless Chromium prints the desktop's level lines for the same seed, and keeps
+# its progress across a reload.
+web-test: web game
+	@python3 tests/web/web_test.py

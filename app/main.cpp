@@ -18,6 +18,9 @@
 #include "app/QuitSignals.h"
 #include "app/Version.h"
 #include "app/WindowHost.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebHost.h"
+#endif
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
 #include "content/validate/AssetValidation.h"
@@ -64,12 +67,22 @@ std::string SceneList(const engine::World& world) {
     return list;
 }
 
+// The host the command line asks for; in a browser always the web host, which never returns.
+int RunHost(engine::World& world, const app::CommandLine& line,
+            const app::BeforeFrame& beforeFrame = {}) {
+#ifdef __EMSCRIPTEN__
+    app::RunWebHost(world, line, beforeFrame);
+#else
+    return line.headless ? app::RunHeadlessHost(world, line, beforeFrame)
+                         : app::RunWindowHost(world, line, beforeFrame);
+#endif
+}
+
 // The built-in player plays the level scene; its level lines are all that goes to stdout.
 int RunAutoplay(engine::World& world, const app::CommandLine& line) {
     app::Autoplay player(world, std::cout, line.levels, line.seed);
     app::BeforeFrame act = [&player] { return levelFailure.empty() && player.Act(); };
-    return line.headless ? app::RunHeadlessHost(world, line, act)
-                         : app::RunWindowHost(world, line, act);
+    return RunHost(world, line, act);
 }
 
 }  // namespace
@@ -143,8 +156,6 @@ int main(int argc, char** argv) {
     LevelManager::SetFailureHandler(
         [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
     world.LoadScene(*scene);
-    const int exitCode = line->autoplay   ? RunAutoplay(world, *line)
-                         : line->headless ? app::RunHeadlessHost(world, *line)
-                                          : app::RunWindowHost(world, *line);
+    const int exitCode = line->autoplay ? RunAutoplay(world, *line) : RunHost(world, *line);
     return levelFailure.empty() ? exitCode : 1;
 }

@@ -1,0 +1,54 @@
+// Start-up of the web build, run inside the module before main (linked with --pre-js).
+// The page's query becomes the command line: ?autoplay=1&levels=N&seed=S lets the built-in
+// player play N levels with seed S. The preference store lives in /persist, a folder kept in
+// the browser's IndexedDB: it is read from there before main, and the web host asks for a copy
+// back (Module.facesculptPersist) after every save. IndexedDB writes a copy in one transaction,
+// so a copy that fails keeps the store of the last copy that worked.
+(function () {
+  var query = new URLSearchParams(location.search);
+  var args = ['--assets', '/assets', '--prefs', '/persist/facesculpt.prefs'];
+  if (query.has('autoplay')) {
+    args.push('--autoplay');
+  }
+  ['levels', 'seed'].forEach(function (name) {
+    if (query.has(name)) {
+      args.push('--' + name, query.get(name));
+    }
+  });
+  Module['arguments'] = args;
+
+  Module['preRun'] = (Module['preRun'] || []).concat(function () {
+    FS.mkdir('/persist');
+    FS.mount(IDBFS, {}, '/persist');
+    addRunDependency('facesculpt-store');
+    FS.syncfs(true, function (error) {
+      if (error) {
+        err('facesculpt: the stored progress could not be read from the browser (' + error + ')');
+      }
+      removeRunDependency('facesculpt-store');
+    });
+  });
+
+  // One copy at a time; a save during a copy is copied once that one is done.
+  var copying = false;
+  var again = false;
+  Module['facesculptStoreIdle'] = function () { return !copying && !again; };
+  Module['facesculptPersist'] = function persist() {
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function (error) {
+      copying = false;
+      if (error) {
+        err('facesculpt: the store could not be kept in the browser (' + error + '); ' +
+            'the last kept store stays');
+      }
+      if (again) {
+        again = false;
+        persist();
+      }
+    });
+  };
+})();
