@@ -12,7 +12,6 @@
 #include "app/AssetsPath.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "app/ContactSheet.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
@@ -20,10 +19,12 @@
 #include "app/WindowHost.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebHost.h"
+#else
+#include "app/ContactSheet.h"
+#include "content/validate/AssetValidation.h"
 #endif
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
-#include "content/validate/AssetValidation.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -117,13 +118,17 @@ int main(int argc, char** argv) {
     if (!line->patternsFile.empty()) {
         return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
     }
+#ifndef __EMSCRIPTEN__  // the designer's tools are the desktop's
     if (line->validate) {
         return RunValidate(assetsRoot, std::cout);
     }
+#endif
     engine::Debug::AddHandler(PrintLogToStderr);
+#ifndef __EMSCRIPTEN__
     if (!line->contactSheetPath.empty()) {
         return app::RunContactSheet(line->contactSheetPath, assetsRoot, line->seed, std::cerr);
     }
+#endif
     app::InstallQuitSignals();
     if (!line->screenshotPath.empty() &&
         !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {

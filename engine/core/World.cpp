@@ -398,7 +398,7 @@ void World::ReleaseQueued() {
     }
     std::erase_if(roots_, destroying);
     // One pass frees every destroying object (with its components), in creation order.
-    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& o) {
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
         assert((!o->IsDestroying() || !Resolve(o->Id())) && "a destroying object left no tree");
         return o->IsDestroying();
     });
@@ -526,10 +526,11 @@ void World::LoadScene(int buildIndex) {
 
 std::optional<int> World::FindScene(std::string_view name) const {
     const auto sameName = [name](const SceneEntry& scene) {
-        return std::ranges::equal(scene.name, name, [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) ==
-                   std::tolower(static_cast<unsigned char>(b));
-        });
+        return std::equal(scene.name.begin(), scene.name.end(), name.begin(), name.end(),
+                          [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
     };
     const auto scene = std::find_if(scenes_.begin(), scenes_.end(), sameName);
     return scene == scenes_.end() ? std::nullopt : std::optional<int>(scene->buildIndex);
