@@ -47,7 +47,7 @@ const char* Usage() {
     return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
-           "                  [--accel X,Y,Z] [--no-analytics]\n"
+           "                  [--accel X,Y,Z] [--no-analytics] [--scene showcase]\n"
            "       facesculpt patterns FILE [--assets DIR]\n"
            "  patterns FILE        list the patterns and properties of the material registry\n"
            "                       FILE (its materials named from DIR's material library)\n"
@@ -75,7 +75,9 @@ const char* Usage() {
            "  --msaa N             N samples per pixel (0 or 1: none; 4 in a window, none\n"
            "                       headless, unless given), at most what the GPU offers\n"
            "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
-           "  --no-analytics       record nothing in the local analytics file\n";
+           "  --no-analytics       record nothing in the local analytics file\n"
+           "  --scene showcase     open the showcase of the template's tools (with\n"
+           "                       --autoplay: its scripted tour, one JSON line per step)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -169,6 +171,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.screenshotFrame = frame;
+        } else if (arg == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v)
+                return std::nullopt;
+            line.scene = *v;
         } else if (arg == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v)

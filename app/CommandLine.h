@@ -31,9 +31,10 @@ struct CommandLine {
     int levels = 1;           // levels the built-in player plays before the run ends
     // Samples per pixel of the screen; empty: the host's default.
     std::optional<int> msaa;
-    std::string patternsFile;  // "patterns FILE": list that material registry and exit
+    std::string patternsFile;     // "patterns FILE": list that material registry and exit
     glm::vec3 acceleration{0.f};  // what a headless run reports as the device's, in g
     bool analytics = true;        // --no-analytics: the local analytics sink records nothing
+    std::string scene;            // --scene NAME: the scene to open; empty: the level
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

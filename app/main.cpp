@@ -14,10 +14,12 @@
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
+#include "app/ShowcaseTour.h"
 #include "app/Version.h"
 #include "app/WindowHost.h"
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
+#include "content/showcase/ShowcaseScene.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -52,6 +54,15 @@ int RunAutoplay(engine::World& world, const app::CommandLine& line) {
     app::BeforeFrame act = [&player] { return levelFailure.empty() && player.Act(); };
     return line.headless ? app::RunHeadlessHost(world, line, act)
                          : app::RunWindowHost(world, line, act);
+}
+
+// The showcase's scripted tour; a checkpoint that failed fails the run.
+int RunShowcaseTour(engine::World& world, const app::CommandLine& line) {
+    app::ShowcaseTour tour(world, std::cout);
+    app::BeforeFrame act = [&tour] { return tour.Act(); };
+    const int exitCode = line.headless ? app::RunHeadlessHost(world, line, act)
+                                       : app::RunWindowHost(world, line, act);
+    return exitCode == 0 && !tour.AllOk() ? 1 : exitCode;
 }
 
 }  // namespace
@@ -93,6 +104,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const bool showcase = line->scene == "showcase";
+    if (!line->scene.empty() && !showcase) {
+        std::cerr << "facesculpt: --scene knows 'showcase' only, got '" << line->scene << "'\n";
+        return 2;
+    }
+
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
@@ -103,6 +120,7 @@ int main(int argc, char** argv) {
          app::kVersion});
     try {
         RegisterLevelScene(world, assetsRoot);
+        ShowcaseScene::Register(world, assetsRoot);
     } catch (const std::exception& failure) {
         std::cerr << "facesculpt: " << failure.what()
                   << "\nfacesculpt: the game's data was read from " << assetsRoot.string()
@@ -111,9 +129,10 @@ int main(int argc, char** argv) {
     }
     LevelManager::SetFailureHandler(
         [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
-    world.LoadScene(LevelScene::BuildIndex);
-    const int exitCode = line->autoplay   ? RunAutoplay(world, *line)
-                         : line->headless ? app::RunHeadlessHost(world, *line)
-                                          : app::RunWindowHost(world, *line);
+    world.LoadScene(showcase ? ShowcaseScene::BuildIndex : LevelScene::BuildIndex);
+    const int exitCode = showcase && line->autoplay ? RunShowcaseTour(world, *line)
+                         : line->autoplay           ? RunAutoplay(world, *line)
+                         : line->headless           ? app::RunHeadlessHost(world, *line)
+                                                    : app::RunWindowHost(world, *line);
     return levelFailure.empty() ? exitCode : 1;
 }
