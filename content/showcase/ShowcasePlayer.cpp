@@ -61,7 +61,9 @@ void ShowcasePlayer::Update() {
             mover->SetMoveDirection(engine::Vector3(0.f));
         }
     }
-    const engine::Vector3 at = GetTransform().Position();
-    engine::DebugDraw::DrawLine(at, at + mover->MoveDirection() * 2.f,
+    // Where it faces (white) and where it goes (yellow), on the ground.
+    const engine::Vector3 at = GetTransform().Position() - engine::Vector3(0.f, 0.85f, 0.f);
+    engine::DebugDraw::DrawLine(at, at + GetTransform().Forward() * 1.5f);
+    engine::DebugDraw::DrawLine(at, at + mover->MoveDirection() * 2.5f,
                                 engine::Color(1.f, 0.85f, 0.1f, 1.f));
 }

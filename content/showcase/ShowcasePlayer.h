@@ -1,7 +1,7 @@
 #pragma once
 // The showcase's player body: a RigidbodyCharacterMover takes the joystick's direction (set
-// by the scene); a swipe pushes the body the swipe's way for a moment. The direction it goes
-// is drawn as a debug line every frame.
+// by the scene); a swipe pushes the body the swipe's way for a moment. Where it faces and where
+// it goes are drawn as debug lines every frame.
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"

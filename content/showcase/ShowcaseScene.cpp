@@ -10,6 +10,7 @@
 #include "content/showcase/DebugLinesOverlay.h"
 #include "content/showcase/ShowcaseParts.h"
 #include "content/showcase/ShowcaseStatus.h"
+#include "content/ui/LevelUi.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWarmup.h"
 #include "src/game/JsonAsset.h"
@@ -21,6 +22,9 @@
 #include "src/input/TouchController.h"
 #include "src/input/TouchObject.h"
 #include "src/materials/MaterialSelector.h"
+
+static_assert(ShowcaseScene::BuildIndex == ShowcaseSceneIndex,
+              "the start screen's debug button opens the showcase by this index");
 
 ShowcaseAssets ShowcaseScene::Load(const std::filesystem::path& assetsRoot) {
     const std::filesystem::path folder = assetsRoot / "materials";

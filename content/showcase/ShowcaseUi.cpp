@@ -110,8 +110,8 @@ void BuildToolButtons(Transform& canvas, const ShowcaseTools& tools, ShowcaseSta
     };
     float y = -96.f;
     for (const Entry& entry : entries) {
-        AddButton(canvas, entry.name, entry.caption, kTopRight, {-20.f - kButtonSize.x * 0.5f, y},
-                  kButtonSize, entry.color)
+        AddButton(canvas, entry.name, entry.caption, kTopRight, {-20.f, y}, kButtonSize,
+                  entry.color)
             .OnClick() += entry.click;
         y -= kButtonSize.y + 12.f;
     }
@@ -120,8 +120,7 @@ void BuildToolButtons(Transform& canvas, const ShowcaseTools& tools, ShowcaseSta
 void BuildConsole(Transform& canvas) {
     engine::Button& button =
         AddButton(canvas, "ConsoleButton", "Console", kTopRight,
-                  {-20.f - kButtonSize.x * 0.5f, -96.f - 4.f * (kButtonSize.y + 12.f)}, kButtonSize,
-                  UiPalette::Neutral);
+                  {-20.f, -96.f - 4.f * (kButtonSize.y + 12.f)}, kButtonSize, UiPalette::Neutral);
     auto& console = engine::GameObject::Create("Console").AddComponent<Console>();
     console.SetUiButton(&button);
     console.SetShakeToOpen(false);
@@ -129,7 +128,7 @@ void BuildConsole(Transform& canvas) {
 
 void BuildTabPanel(Transform& canvas) {
     RectTransform& panel =
-        UiFactory::Element("TabPanel", canvas, kTopLeft, kTopLeft, {170.f, -250.f}, {300.f, 200.f});
+        UiFactory::Element("TabPanel", canvas, kTopLeft, kTopLeft, {20.f, -150.f}, {300.f, 200.f});
     UiFactory::AddImage(panel, UiPalette::Panel);
     RectTransform& tabs =
         UiFactory::Element("Tabs", panel.GetTransform(), kTop, kTop, {0.f, -10.f}, {280.f, 56.f});
