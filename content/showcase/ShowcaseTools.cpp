@@ -129,7 +129,7 @@ void BuildArc(ShowcaseTools& tools) {
 
 void BuildRagdoll() {
     GameObject& ragdoll = RagdollCharacter::Make().Instantiate(
-        {4.5f, 0.f, 4.f}, engine::Quat::Euler({0.f, 200.f, 0.f}));
+        {2.5f, 0.f, 3.f}, engine::Quat::Euler({0.f, 200.f, 0.f}));
     ragdoll.SetName(ShowcaseScene::RagdollName);
     ragdoll.AddComponent<RagdollClick>();
 }
