@@ -42,6 +42,7 @@ void ShowcaseStatus::Update() {
                    " " + SwipeName(lastSwipe));
 }
 
+// The swipe listeners are class-wide: they outlive the scene.
 void ShowcaseStatus::OnDestroy() {
     SwipeInput::RemoveOnSwipeDetected(
         SwipeInput::OnSwipeDetectedHandler::Bind<&ShowcaseStatus::OnSwipe>(this));
