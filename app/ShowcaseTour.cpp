@@ -140,8 +140,7 @@ void ShowcaseTour::Tap(Position at) {
     moves_.push_back([] {});  // the release, by FinishTap
 }
 
-void ShowcaseTour::Key(int key) {
-    const auto code = static_cast<engine::KeyCode>(key);
+void ShowcaseTour::Key(engine::KeyCode code) {
     moves_.push_back([this, code] { world_.GetInput().KeyDown(code); });
     moves_.push_back([this, code] { world_.GetInput().KeyUp(code); });
 }
@@ -351,15 +350,15 @@ void ShowcaseTour::Script() {
 
     // The console: back-quote opens and closes it, and so does its button.
     auto console = [] { return Named("Console").GetComponent<Console>(); };
-    Key(static_cast<int>(engine::KeyCode::BackQuote));
+    Key(engine::KeyCode::BackQuote);
     Check("console_key", [console] { return console()->IsVisible(); });
     Wait(40);  // past the toggle's threshold
-    Key(static_cast<int>(engine::KeyCode::BackQuote));
+    Key(engine::KeyCode::BackQuote);
     Wait(40);
     Tap([] { return UiCentre("ConsoleButton"); });
     Check("console_button", [console] { return console()->IsVisible(); });
     Wait(40);
-    Key(static_cast<int>(engine::KeyCode::BackQuote));
+    Key(engine::KeyCode::BackQuote);
     Wait(2);
 
     Check("fps", [] {

@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/AutoplayPointer.h"
+#include "engine/platform/KeyCode.h"
 
 namespace engine {
 class World;
@@ -42,7 +43,7 @@ private:
     void Drag(glm::vec2 by, int frames);
     void Release();
     void Tap(Position at);
-    void Key(int key);
+    void Key(engine::KeyCode key);  // down in one frame, up in the next
     void Do(std::function<void()> action);
     void Check(const char* step, std::function<bool()> ok);
 

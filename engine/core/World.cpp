@@ -522,6 +522,11 @@ void World::LoadScene(int buildIndex) {
     pendingScene_ = buildIndex;
 }
 
+bool World::HasScene(int buildIndex) const {
+    return std::any_of(scenes_.begin(), scenes_.end(),
+                       [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+}
+
 const std::string& World::ActiveSceneName() const {
     static const std::string none;
     for (const SceneEntry& scene : scenes_) {
