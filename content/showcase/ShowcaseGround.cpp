@@ -98,7 +98,7 @@ void BuildScenery(const ShowcaseAssets& assets, GameObject& camera) {
 
 }  // namespace
 
-GameObject& BuildShowcaseGround(const ShowcaseAssets& assets) {
+void BuildShowcaseGround(const ShowcaseAssets& assets) {
     engine::NavMeshSettings settings;
     settings.maxAgents = ShowcaseScene::BotCount;
     engine::NavMeshWorld::Current().SetSettings(settings);
@@ -113,5 +113,4 @@ GameObject& BuildShowcaseGround(const ShowcaseAssets& assets) {
     drag.SetAllowed(true);
     BuildObstacles();
     BuildScenery(assets, camera);
-    return ground;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The showcase scene's builders, one per part of ShowcaseScene.h.
 
-#include <vector>
-
 #include "content/showcase/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 
@@ -33,7 +31,7 @@ struct ShowcaseUi {
 };
 
 // Camera, light, ground with obstacles, the pattern scenery and the sky switch.
-engine::GameObject& BuildShowcaseGround(const ShowcaseAssets& assets);
+void BuildShowcaseGround(const ShowcaseAssets& assets);
 // Player, draggable boxes, things, guns, throw arc and ragdoll.
 ShowcaseTools BuildShowcaseTools(ShowcaseStatus& status);
 // The canvas with every control, wired to the tools (the joystick drives the mover).

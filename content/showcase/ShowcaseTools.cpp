@@ -1,6 +1,8 @@
 // The showcase's hands-on tools in the world: the player body, the draggable boxes, the
 // things to move, the two guns, the throw arc and the ragdoll character.
 
+#include <string>
+
 #include "content/ragdoll/CapsuleMesh.h"
 #include "content/ragdoll/RagdollCharacter.h"
 #include "content/showcase/RagdollClick.h"
