@@ -47,10 +47,16 @@ const char* Usage() {
     return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
            "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
            "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
-           "                  [--accel X,Y,Z] [--no-analytics] [--scene showcase]\n"
+           "                  [--accel X,Y,Z] [--no-analytics] [--scene NAME]\n"
            "       facesculpt patterns FILE [--assets DIR]\n"
+           "       facesculpt validate [--assets DIR]\n"
+           "       facesculpt contact-sheet OUT.png [--assets DIR] [--seed S]\n"
            "  patterns FILE        list the patterns and properties of the material registry\n"
            "                       FILE (its materials named from DIR's material library)\n"
+           "  validate             check every designer file, one path:field: message line\n"
+           "                       per fault; exit 1 when there is any\n"
+           "  contact-sheet OUT.png  every level in play order, its distorted start face\n"
+           "                       beside its target face, in one PNG grid\n"
            "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
@@ -76,8 +82,9 @@ const char* Usage() {
            "                       headless, unless given), at most what the GPU offers\n"
            "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
            "  --no-analytics       record nothing in the local analytics file\n"
-           "  --scene showcase     open the showcase of the template's tools (with\n"
-           "                       --autoplay: its scripted tour, one JSON line per step)\n";
+           "  --scene NAME         open the scene NAME (default: level; showcase: the\n"
+           "                       template's tools, played with --autoplay by its scripted\n"
+           "                       tour, one JSON line per step)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -100,6 +107,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.patternsFile = *v;
+        } else if (i == 0 && arg == "validate") {
+            line.validate = true;
+        } else if (i == 0 && arg == "contact-sheet") {
+            const std::string* v = value("contact-sheet");
+            if (!v || v->empty()) {
+                error = "contact-sheet needs an output PNG file";
+                return std::nullopt;
+            }
+            line.contactSheetPath = *v;
+        } else if (arg == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v) {
+                return std::nullopt;
+            }
+            line.scene = *v;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--window") {
@@ -171,11 +193,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.screenshotFrame = frame;
-        } else if (arg == "--scene") {
-            const std::string* v = value("--scene");
-            if (!v)
-                return std::nullopt;
-            line.scene = *v;
         } else if (arg == "--prefs") {
             const std::string* v = value("--prefs");
             if (!v)

@@ -31,10 +31,12 @@ struct CommandLine {
     int levels = 1;           // levels the built-in player plays before the run ends
     // Samples per pixel of the screen; empty: the host's default.
     std::optional<int> msaa;
-    std::string patternsFile;     // "patterns FILE": list that material registry and exit
-    glm::vec3 acceleration{0.f};  // what a headless run reports as the device's, in g
-    bool analytics = true;        // --no-analytics: the local analytics sink records nothing
-    std::string scene;            // --scene NAME: the scene to open; empty: the level
+    std::string patternsFile;      // "patterns FILE": list that material registry and exit
+    bool validate = false;         // "validate": check every designer file and exit
+    std::string contactSheetPath;  // "contact-sheet OUT.png": every level's faces, then exit
+    glm::vec3 acceleration{0.f};   // what a headless run reports as the device's, in g
+    bool analytics = true;         // --no-analytics: the local analytics sink records nothing
+    std::string scene = "level";   // the registered scene to open, by name (case ignored)
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a text naming it.

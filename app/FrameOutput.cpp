@@ -13,6 +13,7 @@
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/imgui/gl/ImGuiGlRenderer.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Texture2D.h"
@@ -161,8 +162,8 @@ bool FrameOutput::WriteScreenshot() {
         engine::Debug::LogError(ScreenshotError(screenshot_.path, errno));
         return false;
     }
-    std::cerr << "facesculpt: wrote screenshot " << screenshot_.path << " (" << width << "x"
-              << height << (gl_ ? "" : ", without GL: background only") << ")\n";
+    std::cerr << engine::Application::Name() << ": wrote screenshot " << screenshot_.path << " ("
+              << width << "x" << height << (gl_ ? "" : ", without GL: background only") << ")\n";
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/imgui/ImmediateGui.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,7 @@ std::unique_ptr<engine::SdlGlSurface> OpenWindow(const CommandLine& line, std::s
     engine::GlSurfaceOptions options;
     options.width = line.width;
     options.height = line.height;
+    options.title = engine::Application::Name();
     options.samples = line.msaa.value_or(4);
     auto surface = engine::SdlGlSurface::Create(options, error);
     if (!surface) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/AssetsPath.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ContactSheet.h"
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
@@ -20,9 +22,11 @@
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
 #include "content/showcase/ShowcaseScene.h"
+#include "content/validate/AssetValidation.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/DefaultPrefsPath.h"
 #include "src/game/LevelManager.h"
 
@@ -46,6 +50,21 @@ void OnLevelFailure(const app::CommandLine& line, const std::string& error) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "facesculpt",
                                  ("The level cannot be set up:\n" + error).c_str(), nullptr);
     }
+}
+
+// The scenes of this executable, each under its name for --scene. A game adds its scenes here.
+void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
+    RegisterLevelScene(world, assetsRoot);
+    ShowcaseScene::Register(world, assetsRoot);
+}
+
+// The names of the registered scenes, for an error about one that is not.
+std::string SceneList(const engine::World& world) {
+    std::string list;
+    for (const std::string& name : world.SceneNames()) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
 }
 
 // The built-in player plays the level scene; its level lines are all that goes to stdout.
@@ -74,6 +93,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
+    engine::Application::SetName("facesculpt");
     std::string error;
     auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
@@ -96,18 +116,18 @@ int main(int argc, char** argv) {
     if (!line->patternsFile.empty()) {
         return ListPatterns(line->patternsFile, assetsRoot, std::cout, std::cerr);
     }
+    if (line->validate) {
+        return RunValidate(assetsRoot, std::cout);
+    }
     engine::Debug::AddHandler(PrintLogToStderr);
+    if (!line->contactSheetPath.empty()) {
+        return app::RunContactSheet(line->contactSheetPath, assetsRoot, line->seed, std::cerr);
+    }
     app::InstallQuitSignals();
     if (!line->screenshotPath.empty() &&
         !app::FrameOutput::CanWriteScreenshot(line->screenshotPath, error)) {
         std::cerr << "facesculpt: " << error << "\n";
         return 1;
-    }
-
-    const bool showcase = line->scene == "showcase";
-    if (!line->scene.empty() && !showcase) {
-        std::cerr << "facesculpt: --scene knows 'showcase' only, got '" << line->scene << "'\n";
-        return 2;
     }
 
     engine::WorldOptions options;
@@ -119,17 +139,23 @@ int main(int argc, char** argv) {
         {line->analytics ? engine::Analytics::DefaultFile() : std::filesystem::path(),
          app::kVersion});
     try {
-        RegisterLevelScene(world, assetsRoot);
-        ShowcaseScene::Register(world, assetsRoot);
+        RegisterScenes(world, assetsRoot);
     } catch (const std::exception& failure) {
         std::cerr << "facesculpt: " << failure.what()
                   << "\nfacesculpt: the game's data was read from " << assetsRoot.string()
                   << "; another folder can be given with --assets DIR\n";
         return 1;
     }
+    const std::optional<int> scene = world.FindScene(line->scene);
+    if (!scene) {
+        std::cerr << "facesculpt: there is no scene '" << line->scene
+                  << "'; the scenes are: " << SceneList(world) << "\n";
+        return 2;
+    }
     LevelManager::SetFailureHandler(
         [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
-    world.LoadScene(showcase ? ShowcaseScene::BuildIndex : LevelScene::BuildIndex);
+    world.LoadScene(*scene);
+    const bool showcase = *scene == ShowcaseScene::BuildIndex;
     const int exitCode = showcase && line->autoplay ? RunShowcaseTour(world, *line)
                          : line->autoplay           ? RunAutoplay(world, *line)
                          : line->headless           ? app::RunHeadlessHost(world, *line)

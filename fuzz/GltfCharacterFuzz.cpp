@@ -10,7 +10,7 @@
 
 #include "content/character/CharacterLayout.h"
 #include "content/character/CharacterModel.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

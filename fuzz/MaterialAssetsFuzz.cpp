@@ -15,7 +15,7 @@
 #include "content/materials/MaterialInstallerLoader.h"
 #include "content/materials/MaterialLibrary.h"
 #include "content/materials/ScenePatterns.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 namespace {
 

@@ -24,18 +24,6 @@
 
 namespace {
 
-// The flag sheet of the name labels: <sprite=N> shows Sprites/Flags/flag_NN.png.
-engine::SpriteAssetRef FlagSheet() {
-    auto sheet = std::make_shared<engine::UiSpriteAsset>();
-    sheet->name = "Flags";
-    for (int i = 0; i < NickManager::kFlagCount; ++i) {
-        char texture[40];
-        std::snprintf(texture, sizeof texture, "Sprites/Flags/flag_%02d.png", i);
-        sheet->sprites.push_back(engine::MakeSprite(texture + 14, texture, {64.f, 64.f}));
-    }
-    return sheet;
-}
-
 // A box standing on y = 0: the body's stand-in, 0.6 wide, 1.8 tall, 0.4 deep.
 std::shared_ptr<engine::Mesh> BodyMesh() {
     auto mesh = std::make_shared<engine::Mesh>("BotBody");
@@ -110,6 +98,17 @@ engine::GameObject& BuildBot(const BotAssets& assets) {
 }
 
 }  // namespace
+
+engine::SpriteAssetRef BotAssets::FlagSheet() {
+    auto sheet = std::make_shared<engine::UiSpriteAsset>();
+    sheet->name = "Flags";
+    for (int i = 0; i < NickManager::kFlagCount; ++i) {
+        char texture[40];
+        std::snprintf(texture, sizeof texture, "Sprites/Flags/flag_%02d.png", i);
+        sheet->sprites.push_back(engine::MakeSprite(texture + 14, texture, {64.f, 64.f}));
+    }
+    return sheet;
+}
 
 BotAssets BotAssets::Load() {
     auto material = std::make_shared<engine::Material>("BotBody");

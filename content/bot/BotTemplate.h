@@ -30,6 +30,8 @@ struct BotAssets {
     // The shipped graph (assets/bots/BotStates.json), flag sheet, font and body; throws
     // AssetError for a bad graph.
     static BotAssets Load();
+    // The flag sheet of the name labels: <sprite=N> shows Sprites/Flags/flag_NN.png.
+    static engine::SpriteAssetRef FlagSheet();
 };
 
 class BotTemplate {

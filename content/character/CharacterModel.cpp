@@ -10,7 +10,7 @@
 #include "content/character/EmbeddedBuffers.h"
 #include "content/character/GltfFile.h"
 #include "content/character/TinyGltf.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 namespace {
 

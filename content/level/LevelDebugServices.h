@@ -7,6 +7,6 @@
 //   Console                Console (inactive and disabled until debug mode switches it on)
 //   ConsoleButton          ConsoleButtonController
 
-#include "src/game/DataInstaller.h"
+#include "src/data/DataInstaller.h"
 
 void BuildLevelDebugServices(const DataInstaller& data);

@@ -10,7 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyGradient.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 #include "src/materials/MatEditorExtenshion_CameraGradient.h"
 #include "src/materials/MatEditorExtenshion_LevelPatternSelector.h"
 #include "src/materials/MaterialSelector.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/physics/PointerColliderEvents.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderWarmup.h"
+#include "src/data/JsonAsset.h"
 #include "src/economy/CoinsManager.h"
 #include "src/economy/PurchasesManager.h"
 #include "src/effects/GradientSky.h"
@@ -23,7 +25,6 @@
 #include "src/framework/PrefsKeys.h"
 #include "src/game/ConfigLoader.h"
 #include "src/game/GameManager.h"
-#include "src/game/JsonAsset.h"
 #include "src/game/LevelManager.h"
 #include "src/localization/LanguageManager.h"
 #include "src/staging/HumanMoving.h"
@@ -143,10 +144,8 @@ bool StaysInCharacters(const std::filesystem::path& file) {
                         [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-// The glTF files the listed levels name as their character, each once, in list order; a
-// character that is neither such a file nor a registered template (the built-in one
-// included) is an error. The list and its levels have passed LoadLevelList; they are read
-// again for the field to blame.
+// The glTF files the listed levels name as their character, each once, in list order. The
+// list and its levels have passed LoadLevelList; they are read again for the field to blame.
 std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelList) {
     const JsonDocument list(levelList);
     const std::filesystem::path characters = levelList.parent_path().parent_path() / "characters";
@@ -155,23 +154,8 @@ std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelLi
         const JsonDocument level(levelList.parent_path() / file);
         const JsonField character = level.Root().Member("character");
         const std::string name = character.String();
-        if (!NamesGltfFile(name)) {
-            if (name != CharacterTemplate::Name && !engine::TemplateLibrary::Find(name)) {
-                character.Fail(
-                    "expected a .gltf file in assets/characters or a registered "
-                    "character template");
-            }
-            continue;
-        }
-        if (!StaysInCharacters(name)) {
-            character.Fail("expected a glTF file inside assets/characters");
-        }
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(characters / name, error)) {
-            character.Fail("expected a glTF file that exists: there is no " +
-                           (characters / name).string());
-        }
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
+        if (LevelScene::CharacterFile(character, characters) &&
+            std::find(names.begin(), names.end(), name) == names.end()) {
             names.push_back(name);
         }
     }
@@ -186,6 +170,27 @@ std::filesystem::path LevelScene::DefaultAssetsRoot() {
 
 std::filesystem::path LevelScene::ResourcesRoot(const std::filesystem::path& assetsRoot) {
     return assetsRoot / "Resources";
+}
+
+std::optional<std::filesystem::path> LevelScene::CharacterFile(
+    const JsonField& character, const std::filesystem::path& characters) {
+    const std::string name = character.String();
+    if (!NamesGltfFile(name)) {
+        if (name != CharacterTemplate::Name && !engine::TemplateLibrary::Find(name)) {
+            character.Fail(
+                "expected a .gltf file in assets/characters or a registered character template");
+        }
+        return std::nullopt;
+    }
+    if (!StaysInCharacters(name)) {
+        character.Fail("expected a glTF file inside assets/characters");
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(characters / name, error)) {
+        character.Fail("expected a glTF file that exists: there is no " +
+                       (characters / name).string());
+    }
+    return characters / name;
 }
 
 LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {

@@ -18,14 +18,16 @@
 //   the services of LevelDebugServices.h (analytics starter, debug console)
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "content/level/LevelPatterns.h"
 
-#include "src/game/ArtInstaller.h"
-#include "src/game/DataInstaller.h"
+#include "src/data/ArtInstaller.h"
+#include "src/data/DataInstaller.h"
+#include "src/data/JsonAsset.h"
+#include "src/data/OverridesInstaller.h"
 #include "src/game/LevelSO.h"
-#include "src/game/OverridesInstaller.h"
 
 namespace engine {
 class World;
@@ -61,6 +63,11 @@ public:
     // path leaving that folder names the level file and the value; a model that does not fit
     // names its file); nothing is registered then.
     static void Register(engine::World& world, const std::filesystem::path& assetsRoot);
+    // The glTF file under `characters` that a level's "character" field names, or nullopt
+    // when it names a registered template (the built-in one included). Throws AssetError
+    // naming the field when it is neither, leaves the folder or names no file.
+    static std::optional<std::filesystem::path> CharacterFile(
+        const JsonField& character, const std::filesystem::path& characters);
     // Builds the scene into the current world (a scene builder).
     static void Build(const LevelSceneData& data);
 };

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 namespace {
 

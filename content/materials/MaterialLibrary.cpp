@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 #include "src/materials/MaterialInstallerData.h"
 
 namespace {

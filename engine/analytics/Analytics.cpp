@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
@@ -101,7 +102,7 @@ std::filesystem::path Analytics::DefaultFile() {
     } else {
         return {};
     }
-    return folder / "facesculpt" / "analytics.jsonl";
+    return folder / Application::Name() / "analytics.jsonl";
 }
 
 bool Analytics::Start() {

@@ -24,7 +24,7 @@ public:
     // Replaces the options and forgets an earlier start, so the next Start records again.
     static void Configure(AnalyticsOptions options);
 
-    // $XDG_STATE_HOME/facesculpt/analytics.jsonl, with ~/.local/state for an unset or relative
+    // $XDG_STATE_HOME/NAME/analytics.jsonl (NAME: Application::Name()), with ~/.local/state for an unset or relative
     // XDG_STATE_HOME; empty when neither it nor HOME is usable.
     static std::filesystem::path DefaultFile();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -480,8 +481,8 @@ void World::RunFixedSteps() {
     for (; fixedAccumulator_ >= step && steps < maxFixedSteps_; ++steps) {
         fixedAccumulator_ -= step;
         RunList<&Component::FixedUpdate>(fixedUpdateList_);
-        if (physics_) {
-            physics_->Simulate(step);
+        for (size_t i = 0; i < services_.size(); ++i) {
+            services_[i]->FixedStep(step);
         }
         time_.fixedTime += step;
     }
@@ -489,8 +490,9 @@ void World::RunFixedSteps() {
         fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(step));
     }
     time_.deltaTime = frameDelta;
-    if (physics_) {
-        physics_->EndFixedSteps(static_cast<float>(fixedAccumulator_ / step));
+    const float interpolation = static_cast<float>(fixedAccumulator_ / step);
+    for (size_t i = 0; i < services_.size(); ++i) {
+        services_[i]->AfterFixedSteps(interpolation);
     }
 }
 
@@ -525,6 +527,25 @@ void World::LoadScene(int buildIndex) {
 bool World::HasScene(int buildIndex) const {
     return std::any_of(scenes_.begin(), scenes_.end(),
                        [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+}
+
+std::optional<int> World::FindScene(std::string_view name) const {
+    const auto sameName = [name](const SceneEntry& scene) {
+        return std::ranges::equal(scene.name, name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) ==
+                   std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    const auto scene = std::find_if(scenes_.begin(), scenes_.end(), sameName);
+    return scene == scenes_.end() ? std::nullopt : std::optional<int>(scene->buildIndex);
+}
+
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : scenes_) {
+        names.push_back(scene.name);
+    }
+    return names;
 }
 
 const std::string& World::ActiveSceneName() const {

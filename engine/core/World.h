@@ -7,13 +7,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/PhysicsHook.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldService.h"
@@ -68,11 +69,6 @@ public:
     template <class T>
     T& Service();
 
-    // The physics layer's per-world hook (nullptr until it installs one). The world keeps it
-    // until the world ends, after every object is gone.
-    PhysicsHook* GetPhysicsHook() const { return physics_.get(); }
-    void SetPhysicsHook(std::unique_ptr<PhysicsHook> hook) { physics_ = std::move(hook); }
-
     // ---- scenes
     using SceneBuilder = std::function<void()>;
     void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
@@ -81,6 +77,9 @@ public:
     void LoadScene(int buildIndex);
     bool HasScene(int buildIndex) const;  // registered under that index
     int ActiveSceneIndex() const { return activeScene_; }
+    // The build index of the registered scene called `name` (case ignored); nullopt if none.
+    std::optional<int> FindScene(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;  // of the registered scenes, in order
     const std::string& ActiveSceneName() const;
 
     // ---- objects
@@ -162,7 +161,6 @@ private:
     Timers timers_;
     Tweens tweens_;
     std::function<void()> render_;
-    std::unique_ptr<PhysicsHook> physics_;
     double fixedAccumulator_ = 0.0;  // game time not yet covered by fixed steps
     int maxFixedSteps_;
 

@@ -1,7 +1,8 @@
 #pragma once
-// A per-world subsystem that lives outside the core (the navigation mesh and its crowd): the
-// world makes it on first use, tells it of scene builds and unloads, steps it after the
-// Updates, and destroys it after every object is gone. Main thread only.
+// A per-world subsystem that lives outside the core (the physics world, the navigation mesh and
+// its crowd): the world makes it on first use, tells it of scene builds and unloads, steps it
+// in the fixed phase and after the Updates, and destroys it after every object is gone. Main
+// thread only.
 
 namespace engine {
 
@@ -12,6 +13,11 @@ public:
     virtual void SceneBuilt() {}     // a scene's builder returned; its objects are not awake yet
     virtual void SceneUnloaded() {}  // the old scene's objects were released
     virtual void AfterUpdate(float deltaTime) { (void)deltaTime; }  // once a frame, after Updates
+    // One fixed step of `seconds`, after that step's FixedUpdates.
+    virtual void FixedStep(float seconds) { (void)seconds; }
+    // After the frame's last fixed step: `interpolation` (0..1) is how far the frame's game
+    // time has gone into the next fixed step.
+    virtual void AfterFixedSteps(float interpolation) { (void)interpolation; }
 };
 
 }  // namespace engine

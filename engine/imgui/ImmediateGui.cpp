@@ -56,8 +56,8 @@ ImmediateGui::ImmediateGui(World& world)
     io.IniFilename = nullptr;  // window positions are the drawers' own state
     io.LogFilename = nullptr;
     io.ConfigWindowsMoveFromTitleBarOnly = true;
-    io.BackendPlatformName = "facesculpt engine";
-    io.BackendRendererName = "facesculpt engine";
+    io.BackendPlatformName = "engine";
+    io.BackendRendererName = "engine";
     MapKeys(io);
     unsigned char* pixels = nullptr;
     int width = 0;

@@ -151,7 +151,7 @@ struct NearestExactHit : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-BulletScene::BulletScene()
+BulletScene::BulletScene(World&)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
@@ -180,11 +180,7 @@ BulletScene::~BulletScene() {
 }
 
 BulletScene& BulletScene::Of(World& world) {
-    if (!world.GetPhysicsHook()) {
-        world.SetPhysicsHook(std::make_unique<BulletScene>());
-    }
-    // The physics layer is the only one that installs the hook.
-    return static_cast<BulletScene&>(*world.GetPhysicsHook());
+    return world.Service<BulletScene>();
 }
 
 BulletScene& BulletScene::Of(const Component& component) {
@@ -610,7 +606,7 @@ void BulletScene::CompactOrders() {
     }
 }
 
-void BulletScene::Simulate(float seconds) {
+void BulletScene::FixedStep(float seconds) {
     CompactOrders();
     if (writeOrder_.empty()) {
         return;  // static colliders only: nothing moves; ray casts sync them themselves
@@ -641,7 +637,7 @@ void BulletScene::WriteToTransforms() {
     }
 }
 
-void BulletScene::EndFixedSteps(float interpolation) {
+void BulletScene::AfterFixedSteps(float interpolation) {
     if (writeOrderDirty_) {
         SortWriteOrder();
     }

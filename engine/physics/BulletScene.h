@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/HandlePool.h"
-#include "engine/core/PhysicsHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Ray.h"
@@ -84,16 +84,16 @@ struct JointEntry {
     std::unique_ptr<btTypedConstraint> constraint;
 };
 
-class BulletScene final : public PhysicsHook {
+class BulletScene final : public WorldService {
 public:
-    BulletScene();
+    explicit BulletScene(World& world);
     ~BulletScene() override;
 
     static BulletScene& Of(World& world);  // made on first use
     static BulletScene& Of(const Component& component);
 
-    void Simulate(float seconds) override;
-    void EndFixedSteps(float interpolation) override;
+    void FixedStep(float seconds) override;
+    void AfterFixedSteps(float interpolation) override;
 
     void ColliderEnabled(Collider& collider);
     void ColliderDisabled(Collider& collider);

@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Application.h"
+
 namespace engine {
-namespace {
-
-constexpr const char* kRelativePath = "facesculpt/prefs";
-
-}  // namespace
 
 std::string DefaultPrefsPath() {
+    const std::string kRelativePath = Application::Name() + "/prefs";
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
         return std::string(dataHome) + "/" + kRelativePath;

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// $XDG_DATA_HOME/facesculpt/prefs, or $HOME/.local/share/facesculpt/prefs when XDG_DATA_HOME is
-// unset or not absolute. Without either, a path relative to the working folder.
+// $XDG_DATA_HOME/NAME/prefs, or $HOME/.local/share/NAME/prefs when XDG_DATA_HOME is unset or
+// not absolute, NAME being Application::Name(). Without either, a path relative to the working
+// folder.
 std::string DefaultPrefsPath();
 
 }  // namespace engine

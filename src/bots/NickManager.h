@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "src/data/DataInstaller.h"
 #include "src/framework/Singleton.h"
-#include "src/game/DataInstaller.h"
 
 class NickManager : public Singleton<NickManager> {
 public:

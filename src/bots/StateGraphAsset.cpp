@@ -1,6 +1,6 @@
 #include "src/bots/StateGraphAsset.h"
 
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 namespace {
 

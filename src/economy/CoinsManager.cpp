@@ -1,14 +1,13 @@
 #include "src/economy/CoinsManager.h"
 
-#include "src/game/GameManager.h"
+#include "src/data/GameDataSource.h"
 
 void CoinsManager::Start() {
-    const engine::Ref<GameManager> game = GameManager::Instance();
-    if (!game) {
+    const OverridesInstaller* overrides = GameData::Overrides();
+    if (!overrides) {
         return;
     }
-    const OverridesInstaller& overrides = game->overridesInstaller;
-    if (overrides.Enable && overrides.Coins != -1) {
-        CoinsCount.SetValue(overrides.Coins);
+    if (overrides->Enable && overrides->Coins != -1) {
+        CoinsCount.SetValue(overrides->Coins);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The player's coin balance, persisted under "CoinsCount". Before its first frame the game
-// manager's overrides may force it (Enable on and Coins not -1), written to the store.
+// The player's coin balance, persisted under "CoinsCount". Before its first frame the game's
+// overrides (GameData::Overrides) may force it (Enable on and Coins not -1), written to the
+// store.
 
 #include "src/framework/PrefsKeys.h"
 #include "src/framework/PrefsValue.h"

@@ -1,17 +1,16 @@
 #include "src/economy/PurchasesManager.h"
 
-#include "src/game/GameManager.h"
+#include "src/data/GameDataSource.h"
 
 void PurchasesManager::Start() {
-    const engine::Ref<GameManager> game = GameManager::Instance();
-    if (!game || !game->overridesInstaller.Enable) {
+    const OverridesInstaller* overrides = GameData::Overrides();
+    if (!overrides || !overrides->Enable) {
         return;
     }
-    const OverridesInstaller& overrides = game->overridesInstaller;
-    if (overrides.Improvement0Level != -1) {
-        Improvement0Level.SetValue(overrides.Improvement0Level);
+    if (overrides->Improvement0Level != -1) {
+        Improvement0Level.SetValue(overrides->Improvement0Level);
     }
-    if (overrides.Improvement1Level != -1) {
-        Improvement1Level.SetValue(overrides.Improvement1Level);
+    if (overrides->Improvement1Level != -1) {
+        Improvement1Level.SetValue(overrides->Improvement1Level);
     }
 }

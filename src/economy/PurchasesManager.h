@@ -1,7 +1,7 @@
 #pragma once
 // The two improvements: persisted levels (from 0; labels show level + 1) and prices, which
-// start at 10 and which nothing changes. Before its first frame the game manager's overrides
-// may force the levels (Enable on, each unless -1), written to the store.
+// start at 10 and which nothing changes. Before its first frame the game's overrides
+// (GameData::Overrides) may force the levels (Enable on, each unless -1), written to the store.
 
 #include "src/framework/PrefsKeys.h"
 #include "src/framework/PrefsValue.h"

@@ -1,5 +1,8 @@
 #include "src/game/ConfigLoader.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 void ReadBool(const JsonField& object, const char* name, bool& out) {
@@ -38,113 +41,177 @@ void ReadStrings(const JsonField& object, const char* name, std::vector<std::str
     }
 }
 
+// The parsed file, or nothing when it cannot be read (kept in `faults`, or thrown).
+std::optional<JsonDocument> OpenChecked(const std::filesystem::path& file, AssetFaults* faults) {
+    std::optional<JsonDocument> document;
+    ReadChecked(faults, [&] { document.emplace(file); });
+    return document;
+}
+
 }  // namespace
 
-LevelSO LoadLevel(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"name", "character", "standartBlendShapes", "blendShapes"});
+LevelSO LoadLevel(const std::filesystem::path& file, AssetFaults* faults) {
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return LevelSO();
+    }
+    const JsonField root = document->Root();
+    ReadChecked(faults, [&] {
+        root.ExpectOnly({"name", "character", "standartBlendShapes", "blendShapes"});
+    });
 
     std::string name = file.stem().string();
-    if (auto field = root.Optional("name")) {
-        name = field->String();
-    }
-    JsonField character = root.Member("character");
-    if (character.String().empty()) {
-        character.Fail("expected the name of a character template");
-    }
-    bool standart = false;
-    ReadBool(root, "standartBlendShapes", standart);
-
-    JsonField shapesField = root.Member("blendShapes");
-    std::vector<JsonField> entries = shapesField.Array();
-    const auto& partNames = LevelSO::FacePartNames();
-    if (entries.size() != partNames.size()) {
-        shapesField.Fail("expected an entry for each of the " + std::to_string(partNames.size()) +
-                         " face parts");
-    }
-    std::vector<ConfigureBlendShape> shapes;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const JsonField& entry = entries[i];
-        entry.ExpectOnly({"name", "width", "height"});
-        ConfigureBlendShape shape(partNames[i]);
-        // The index makes the part; a name that disagrees shows a designer's mix-up.
-        if (auto partName = entry.Optional("name"); partName && partName->String() != shape.name) {
-            partName->Fail("expected \"" + shape.name + "\", the name of face part " +
-                           std::to_string(i));
+    ReadChecked(faults, [&] {
+        if (auto field = root.Optional("name")) {
+            name = field->String();
         }
-        shape.width = ReadWeight(entry, "width", standart);
-        shape.height = ReadWeight(entry, "height", standart);
+    });
+    std::string character;
+    ReadChecked(faults, [&] {
+        JsonField field = root.Member("character");
+        if (field.String().empty()) {
+            field.Fail("expected the name of a character template");
+        }
+        character = field.String();
+    });
+    bool standart = false;
+    ReadChecked(faults, [&] { ReadBool(root, "standartBlendShapes", standart); });
+
+    const auto& partNames = LevelSO::FacePartNames();
+    std::vector<JsonField> entries;
+    ReadChecked(faults, [&] {
+        JsonField shapesField = root.Member("blendShapes");
+        entries = shapesField.Array();
+        if (entries.size() != partNames.size()) {
+            shapesField.Fail("expected an entry for each of the " +
+                             std::to_string(partNames.size()) + " face parts");
+        }
+    });
+    std::vector<ConfigureBlendShape> shapes;
+    for (size_t i = 0; i < std::min(entries.size(), partNames.size()); ++i) {
+        const JsonField& entry = entries[i];
+        ConfigureBlendShape shape(partNames[i]);
+        ReadChecked(faults, [&] { entry.ExpectOnly({"name", "width", "height"}); });
+        // The index makes the part; a name that disagrees shows a designer's mix-up.
+        ReadChecked(faults, [&] {
+            if (auto partName = entry.Optional("name");
+                partName && partName->String() != shape.name) {
+                partName->Fail("expected \"" + shape.name + "\", the name of face part " +
+                               std::to_string(i));
+            }
+        });
+        ReadChecked(faults, [&] { shape.width = ReadWeight(entry, "width", standart); });
+        ReadChecked(faults, [&] { shape.height = ReadWeight(entry, "height", standart); });
         shapes.push_back(std::move(shape));
     }
-    return LevelSO(std::move(name), character.String(), standart, std::move(shapes));
+    return LevelSO(std::move(name), std::move(character), standart, std::move(shapes));
+}
+
+std::vector<std::filesystem::path> LevelListFiles(const std::filesystem::path& file,
+                                                  AssetFaults* faults) {
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return {};
+    }
+    const JsonField root = document->Root();
+    ReadChecked(faults, [&] { root.ExpectOnly({"levels"}); });
+    std::vector<std::filesystem::path> files;
+    ReadChecked(faults, [&] {
+        const JsonField list = root.Member("levels");
+        const std::vector<JsonField> entries = list.Array();
+        if (entries.empty()) {
+            list.Fail("expected at least one level");
+        }
+        for (const JsonField& entry : entries) {
+            ReadChecked(faults, [&] {
+                const std::string name = entry.String();
+                const std::filesystem::path relative(name);
+                if (name.empty() || relative.is_absolute() || relative.has_parent_path()) {
+                    entry.Fail("expected a level file name in the list's folder");
+                }
+                std::error_code error;
+                if (!std::filesystem::is_regular_file(file.parent_path() / relative, error)) {
+                    entry.Fail("expected a level file that exists in the list's folder");
+                }
+                files.push_back(file.parent_path() / relative);
+            });
+        }
+    });
+    return files;
 }
 
 std::vector<LevelSO> LoadLevelList(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"levels"});
-    JsonField list = root.Member("levels");
     std::vector<LevelSO> levels;
-    for (const JsonField& entry : list.Array()) {
-        std::string name = entry.String();
-        std::filesystem::path relative(name);
-        if (name.empty() || relative.is_absolute() || relative.has_parent_path()) {
-            entry.Fail("expected a level file name in the list's folder");
-        }
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file.parent_path() / relative, error)) {
-            entry.Fail("expected a level file that exists in the list's folder");
-        }
-        levels.push_back(LoadLevel(file.parent_path() / relative));
-    }
-    if (levels.empty()) {
-        list.Fail("expected at least one level");
+    for (const std::filesystem::path& level : LevelListFiles(file)) {
+        levels.push_back(LoadLevel(level));
     }
     return levels;
 }
 
-DataInstaller LoadDataInstaller(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"DebugMode", "EnableAds", "TapControl", "JoystickControl", "ShowJoystick",
-                     "SwipeControl", "Nicknames"});
+DataInstaller LoadDataInstaller(const std::filesystem::path& file, AssetFaults* faults) {
     DataInstaller data;
-    ReadBool(root, "DebugMode", data.DebugMode);
-    ReadBool(root, "EnableAds", data.EnableAds);
-    ReadBool(root, "TapControl", data.TapControl);
-    ReadBool(root, "JoystickControl", data.JoystickControl);
-    ReadBool(root, "ShowJoystick", data.ShowJoystick);
-    ReadBool(root, "SwipeControl", data.SwipeControl);
-    ReadStrings(root, "Nicknames", data.Nicknames);
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return data;
+    }
+    const JsonField root = document->Root();
+    const auto read = [faults](auto&& step) { ReadChecked(faults, step); };
+    read([&] {
+        root.ExpectOnly({"DebugMode", "EnableAds", "TapControl", "JoystickControl", "ShowJoystick",
+                         "SwipeControl", "Nicknames"});
+    });
+    read([&] { ReadBool(root, "DebugMode", data.DebugMode); });
+    read([&] { ReadBool(root, "EnableAds", data.EnableAds); });
+    read([&] { ReadBool(root, "TapControl", data.TapControl); });
+    read([&] { ReadBool(root, "JoystickControl", data.JoystickControl); });
+    read([&] { ReadBool(root, "ShowJoystick", data.ShowJoystick); });
+    read([&] { ReadBool(root, "SwipeControl", data.SwipeControl); });
+    read([&] { ReadStrings(root, "Nicknames", data.Nicknames); });
     return data;
 }
 
-ArtInstaller LoadArtInstaller(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"GradientSky", "LanguageFonts", "PositiveEmoji", "NegativeEmoji"});
+ArtInstaller LoadArtInstaller(const std::filesystem::path& file, AssetFaults* faults) {
     ArtInstaller art;
-    if (auto sky = root.Optional("GradientSky")) {
-        art.GradientSky = sky->Gradient();
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return art;
     }
-    ReadStrings(root, "LanguageFonts", art.LanguageFonts);
-    ReadStrings(root, "PositiveEmoji", art.PositiveEmoji);
-    ReadStrings(root, "NegativeEmoji", art.NegativeEmoji);
+    const JsonField root = document->Root();
+    const auto read = [faults](auto&& step) { ReadChecked(faults, step); };
+    read([&] {
+        root.ExpectOnly({"GradientSky", "LanguageFonts", "PositiveEmoji", "NegativeEmoji"});
+    });
+    read([&] {
+        if (auto sky = root.Optional("GradientSky")) {
+            art.GradientSky = sky->Gradient();
+        }
+    });
+    read([&] { ReadStrings(root, "LanguageFonts", art.LanguageFonts); });
+    read([&] { ReadStrings(root, "PositiveEmoji", art.PositiveEmoji); });
+    read([&] { ReadStrings(root, "NegativeEmoji", art.NegativeEmoji); });
     return art;
 }
 
-OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file) {
-    JsonDocument document(file);
-    JsonField root = document.Root();
-    root.ExpectOnly({"Enable", "Coins", "Improvement0Level", "Improvement1Level", "LanguageCode"});
+OverridesInstaller LoadOverridesInstaller(const std::filesystem::path& file, AssetFaults* faults) {
     OverridesInstaller overrides;
-    ReadBool(root, "Enable", overrides.Enable);
-    ReadOverride(root, "Coins", overrides.Coins);
-    ReadOverride(root, "Improvement0Level", overrides.Improvement0Level);
-    ReadOverride(root, "Improvement1Level", overrides.Improvement1Level);
-    if (auto code = root.Optional("LanguageCode")) {
-        overrides.LanguageCode = code->String();
+    const std::optional<JsonDocument> document = OpenChecked(file, faults);
+    if (!document) {
+        return overrides;
     }
+    const JsonField root = document->Root();
+    const auto read = [faults](auto&& step) { ReadChecked(faults, step); };
+    read([&] {
+        root.ExpectOnly(
+            {"Enable", "Coins", "Improvement0Level", "Improvement1Level", "LanguageCode"});
+    });
+    read([&] { ReadBool(root, "Enable", overrides.Enable); });
+    read([&] { ReadOverride(root, "Coins", overrides.Coins); });
+    read([&] { ReadOverride(root, "Improvement0Level", overrides.Improvement0Level); });
+    read([&] { ReadOverride(root, "Improvement1Level", overrides.Improvement1Level); });
+    read([&] {
+        if (auto code = root.Optional("LanguageCode")) {
+            overrides.LanguageCode = code->String();
+        }
+    });
     return overrides;
 }

@@ -1,6 +1,22 @@
 #include "src/game/GameManager.h"
 
+#include "src/data/GameDataSource.h"
 #include "src/framework/EventManager.h"
+#include "src/game/LevelManager.h"
+
+void GameManager::AwakeSingletone() {
+    GameData::SetSource({
+        .Art = []() -> const ArtInstaller* {
+            const engine::Ref<GameManager> game = Instance();
+            return game ? &game->artInstaller : nullptr;
+        },
+        .Overrides = []() -> const OverridesInstaller* {
+            const engine::Ref<GameManager> game = Instance();
+            return game ? &game->overridesInstaller : nullptr;
+        },
+        .LevelsFinished = [] { return LevelManager::Instance()->Level.Value(); },
+    });
+}
 
 void GameManager::Start() {
     EventManager::OnEndGame().Subscribe(
@@ -8,6 +24,9 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    // The next scene may have no game manager: the template's components then keep their
+    // defaults rather than ask for one.
+    GameData::SetSource({});
     EventManager::Reset();
 }
 

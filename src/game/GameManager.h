@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "src/data/ArtInstaller.h"
+#include "src/data/DataInstaller.h"
+#include "src/data/OverridesInstaller.h"
 #include "src/framework/EndGameStatus.h"
 #include "src/framework/Singleton.h"
-#include "src/game/ArtInstaller.h"
-#include "src/game/DataInstaller.h"
-#include "src/game/OverridesInstaller.h"
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -28,6 +28,9 @@ public:
     void SetMenuOpener(MenuOpener opener) { menuOpener_ = std::move(opener); }
 
 protected:
+    // Registers this game's readers of its installers and level counter with the template;
+    // OnDestroy takes them back.
+    void AwakeSingletone() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -189,3 +189,23 @@ std::optional<int> ParseHeaderInteger(std::string_view field) {
     }
     return static_cast<int>(value);
 }
+
+std::string NewLanguageHeaderError(const std::vector<std::string>& header, size_t fontCount) {
+    const auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+    if (header.size() < 4) {
+        return "the header needs name;code;system;font, found " + std::to_string(header.size()) +
+               " field(s)";
+    }
+    if (!ParseHeaderInteger(header[2])) {
+        return "system-language number " + quoted(header[2]) + " is not a decimal integer";
+    }
+    const std::optional<int> font = ParseHeaderInteger(header[3]);
+    if (!font) {
+        return "font index " + quoted(header[3]) + " is not a decimal integer";
+    }
+    if (*font < 0 || static_cast<size_t>(*font) >= fontCount) {
+        return "font index " + std::to_string(*font) + " is outside LanguageFonts (" +
+               std::to_string(fontCount) + " font(s))";
+    }
+    return {};
+}

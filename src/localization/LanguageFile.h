@@ -46,3 +46,7 @@ std::string RepairUtf8(std::string_view text, bool* replaced = nullptr);
 // A header number: decimal, with optional surrounding white space and one leading sign, in
 // the range of int. Nothing otherwise.
 std::optional<int> ParseHeaderInteger(std::string_view field);
+
+// Why `header` cannot make a new language (fewer than name;code;system;font, a number that is
+// not decimal, a font index outside the `fontCount` fonts of LanguageFonts); empty when it can.
+std::string NewLanguageHeaderError(const std::vector<std::string>& header, size_t fontCount);

@@ -90,25 +90,13 @@ bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
         known = std::move(merged);
         return true;
     }
-    if (parse.header.size() < 4) {
-        return fail("the header needs name;code;system;font, found " +
-                    std::to_string(parse.header.size()) + " field(s)");
+    if (std::string error = NewLanguageHeaderError(parse.header, fonts_.size()); !error.empty()) {
+        return fail(error);
     }
-    const std::optional<int> system = ParseHeaderInteger(parse.header[2]);
-    if (!system) {
-        return fail("system-language number " + Quoted(parse.header[2]) +
-                    " is not a decimal integer");
-    }
-    const std::optional<int> font = ParseHeaderInteger(parse.header[3]);
-    if (!font) {
-        return fail("font index " + Quoted(parse.header[3]) + " is not a decimal integer");
-    }
-    if (*font < 0 || *font >= static_cast<int>(fonts_.size())) {
-        return fail("font index " + std::to_string(*font) + " is outside LanguageFonts (" +
-                    std::to_string(fonts_.size()) + " font(s))");
-    }
+    const int system = *ParseHeaderInteger(parse.header[2]);
+    const int font = *ParseHeaderInteger(parse.header[3]);
     languages_.push_back(std::make_shared<const Language>(
-        Language{name, parse.header[1], static_cast<engine::SystemLanguage>(*system), fonts_[*font],
+        Language{name, parse.header[1], static_cast<engine::SystemLanguage>(system), fonts_[font],
                  std::move(parse.entries)}));
     return true;
 }

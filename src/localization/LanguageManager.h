@@ -16,10 +16,10 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/ui/FontAsset.h"
+#include "src/data/ArtInstaller.h"
+#include "src/data/OverridesInstaller.h"
 #include "src/framework/Singleton.h"
 #include "src/framework/ValueObservable.h"
-#include "src/game/ArtInstaller.h"
-#include "src/game/OverridesInstaller.h"
 #include "src/localization/LanguageFile.h"
 
 class LanguageManager : public Singleton<LanguageManager> {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/bots/StateGraphAsset.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 #include "tests/support/TempDir.h"
 
 namespace {

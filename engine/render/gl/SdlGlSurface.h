@@ -15,7 +15,7 @@ struct SDL_Window;
 namespace engine {
 
 struct GlSurfaceOptions {
-    std::string title = "facesculpt";
+    std::string title;  // the window's caption
     int width = 720;  // of the window, in screen coordinates
     int height = 1280;
     bool offscreen = false;  // hidden, on the offscreen driver

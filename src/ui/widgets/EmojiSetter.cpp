@@ -5,12 +5,16 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/data/GameDataSource.h"
 #include "src/framework/CollectionExtensions.h"
-#include "src/game/GameManager.h"
 
 void EmojiSetter::Start() {
-    const ArtInstaller& art = GameManager::Instance()->artInstaller;
-    const std::vector<std::string>& emoji = isPositive_ ? art.PositiveEmoji : art.NegativeEmoji;
+    const ArtInstaller* art = GameData::Art();
+    if (!art) {
+        engine::Debug::LogError("EmojiSetter: the game supplies no art installer", this);
+        return;
+    }
+    const std::vector<std::string>& emoji = isPositive_ ? art->PositiveEmoji : art->NegativeEmoji;
     if (emoji.empty()) {
         engine::Debug::LogError(std::string("EmojiSetter: the art installer's ") +
                                     (isPositive_ ? "PositiveEmoji" : "NegativeEmoji") +

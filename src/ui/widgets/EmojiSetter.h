@@ -1,7 +1,7 @@
 #pragma once
-// Shows a random positive or negative emoji from the art installer on the image of its
-// object. The emoji are sprite names; the image keeps its size and the sprite is named after
-// its texture. An empty list is a designer-data error: logged, the image is left as it is.
+// Shows a random positive or negative emoji from the game's art installer (GameData::Art) on the
+// image of its object. The emoji are sprite names; the image keeps its size and the sprite is named
+// after its texture. An empty list is a designer-data error: logged, the image is left as it is.
 
 #include "engine/core/Component.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "src/game/LevelManager.h"
+#include "src/data/GameDataSource.h"
 
 void LevelBar::Awake() {
     rectTransform_ = GetComponent<engine::RectTransform>();
@@ -29,7 +29,7 @@ void LevelBar::Start() {
         return;
     }
     SetMaxValue(startMaxValue_);
-    SetValue(LevelManager::Instance()->Level.Value() % maxValue_);
+    SetValue(GameData::LevelsFinished() % maxValue_);
 }
 
 void LevelBar::SetMaxValue(int maxValue) {

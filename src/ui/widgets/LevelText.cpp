@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/TextLabel.h"
+#include "src/data/GameDataSource.h"
 #include "src/framework/NumberExtensions.h"
-#include "src/game/LevelManager.h"
 #include "src/localization/LanguageManager.h"
 #include "src/localization/LocalizationExtensions.h"
 
@@ -16,7 +16,6 @@ void LevelText::Start() {
 }
 
 void LevelText::Show() {
-    Extensions::SetLocalizedText(*text_,
-                                 "[ui.level] " + std::to_string(Extensions::SaturatingAdd(
-                                                     LevelManager::Instance()->Level.Value(), 1)));
+    Extensions::SetLocalizedText(*text_, "[ui.level] " + std::to_string(Extensions::SaturatingAdd(
+                                                             GameData::LevelsFinished(), 1)));
 }

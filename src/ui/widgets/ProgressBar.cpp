@@ -2,10 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "src/game/LevelManager.h"
+#include "src/data/GameDataSource.h"
 
 void ProgressBar::Start() {
-    const int level = LevelManager::Instance()->Level.Value();
+    const int level = GameData::LevelsFinished();
     NumberBuffer buffer;
     currentLevelText_->SetText(NumberText(level, buffer));
     nextLevelText_->SetText(NumberText(level + 1, buffer));

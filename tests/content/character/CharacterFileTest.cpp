@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ShippedCharacter.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "content/materials/MaterialLibrary.h"
 #include "content/materials/PatternsListing.h"
 #include "content/materials/ScenePatterns.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 #include "tests/support/TempDir.h"
 
 namespace {

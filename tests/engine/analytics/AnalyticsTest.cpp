@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
+
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -45,14 +47,15 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 }
 
 TEST(Analytics, DefaultFileFollowsTheStateFolder) {
+    Application::SetName("mygame");  // the file's folder is named after the application
     {
         ScopedEnv state("XDG_STATE_HOME", "/tmp/state");
-        EXPECT_EQ(Analytics::DefaultFile(), "/tmp/state/facesculpt/analytics.jsonl");
+        EXPECT_EQ(Analytics::DefaultFile(), "/tmp/state/mygame/analytics.jsonl");
     }
     ScopedEnv home("HOME", "/home/player");
     for (const char* state : {static_cast<const char*>(nullptr), "relative/state", ""}) {
         ScopedEnv unusable("XDG_STATE_HOME", state);
-        EXPECT_EQ(Analytics::DefaultFile(), "/home/player/.local/state/facesculpt/analytics.jsonl")
+        EXPECT_EQ(Analytics::DefaultFile(), "/home/player/.local/state/mygame/analytics.jsonl")
             << (state ? state : "unset");
     }
     ScopedEnv noState("XDG_STATE_HOME", nullptr);
@@ -64,6 +67,7 @@ TEST(Analytics, EachConfiguredRunRecordsOneStart) {
     testing::TempDir dir;
     ScopedEnv state("XDG_STATE_HOME", dir.Path().c_str());
     ScopedEnv language("LC_ALL", "de_DE.UTF-8");
+    Application::SetName("mygame");
     Analytics::Configure({Analytics::DefaultFile(), "1.2.3"});
     EXPECT_TRUE(Analytics::Start());
     EXPECT_FALSE(Analytics::Start());  // the next scene load of the same run
@@ -71,7 +75,7 @@ TEST(Analytics, EachConfiguredRunRecordsOneStart) {
     Analytics::Configure({Analytics::DefaultFile(), "1.2.3"});  // the next run
     EXPECT_TRUE(Analytics::Start());
 
-    const auto lines = Lines(dir.Path() / "facesculpt" / "analytics.jsonl");
+    const auto lines = Lines(dir.Path() / "mygame" / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     const auto record = nlohmann::json::parse(lines[0]);
     EXPECT_EQ(record["event"], "start");

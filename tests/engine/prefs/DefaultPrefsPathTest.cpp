@@ -1,5 +1,7 @@
 #include "engine/prefs/DefaultPrefsPath.h"
 
+#include "engine/platform/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,17 +40,18 @@ class DefaultPrefsPathTest : public ::testing::TestWithParam<PathCase> {};
 TEST_P(DefaultPrefsPathTest, FollowsTheDataFolderRules) {
     const EnvOverride dataHome("XDG_DATA_HOME", GetParam().dataHome);
     const EnvOverride home("HOME", GetParam().home);
+    Application::SetName("mygame");  // the store's folder is named after the application
     EXPECT_EQ(DefaultPrefsPath(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DefaultPrefsPathTest,
     ::testing::Values(
-        PathCase{"DataHome", "/data", "/home/u", "/data/facesculpt/prefs"},
-        PathCase{"NoDataHome", nullptr, "/home/u", "/home/u/.local/share/facesculpt/prefs"},
-        PathCase{"EmptyDataHome", "", "/home/u", "/home/u/.local/share/facesculpt/prefs"},
-        PathCase{"RelativeDataHome", "data", "/home/u", "/home/u/.local/share/facesculpt/prefs"},
-        PathCase{"Neither", nullptr, nullptr, "facesculpt/prefs"}),
+        PathCase{"DataHome", "/data", "/home/u", "/data/mygame/prefs"},
+        PathCase{"NoDataHome", nullptr, "/home/u", "/home/u/.local/share/mygame/prefs"},
+        PathCase{"EmptyDataHome", "", "/home/u", "/home/u/.local/share/mygame/prefs"},
+        PathCase{"RelativeDataHome", "data", "/home/u", "/home/u/.local/share/mygame/prefs"},
+        PathCase{"Neither", nullptr, nullptr, "mygame/prefs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "src/game/DefaultNicknames.h"
+#include "src/data/DefaultNicknames.h"
 
 const std::vector<std::string>& DefaultNicknames() {
     static const std::vector<std::string> nicknames = {

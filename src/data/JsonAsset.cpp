@@ -1,4 +1,4 @@
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 
 #include <cmath>
 #include <fstream>

@@ -20,6 +20,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Faults a loader met; a loader given such a list keeps each fault there and reads on with the
+// next field (a designer's check sees them all), while without one the first fault throws.
+using AssetFaults = std::vector<AssetError>;
+
+// Runs `read`; true when it threw no AssetError. With `faults` the error is kept there, else
+// it propagates.
+template <class Read>
+bool ReadChecked(AssetFaults* faults, Read&& read) {
+    if (!faults) {
+        read();
+        return true;
+    }
+    try {
+        read();
+        return true;
+    } catch (const AssetError& fault) {
+        faults->push_back(fault);
+        return false;
+    }
+}
+
 class JsonField {
 public:
     JsonField(const nlohmann::json& value, std::string file, std::string path)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/game/DefaultNicknames.h"
+#include "src/data/DefaultNicknames.h"
 
 struct DataInstaller {
     bool DebugMode = false;
