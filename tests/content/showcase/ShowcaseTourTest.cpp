@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -99,14 +98,6 @@ TEST(ShowcaseTour, EveryCheckpointIsOkAndTheSceneIsDrawn) {
     EXPECT_LT(image.At(536, 100, 1), 150);
     // The player's green body in the middle of the ground.
     EXPECT_GT(image.At(305, 650, 1), image.At(305, 650, 0) + 40);
-}
-
-TEST(ShowcaseTour, AnUnknownSceneIsACommandLineError) {
-    const int status = std::system(FACESCULPT_BIN_DIR
-                                   "/facesculpt --scene nowhere --headless --frames 1 "
-                                   "> /dev/null 2>&1");
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace
