@@ -13,7 +13,7 @@
 #include "content/ui/LevelUi.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWarmup.h"
-#include "src/game/JsonAsset.h"
+#include "src/data/JsonAsset.h"
 #include "src/input/EnemyArrow.h"
 #include "src/input/InputSwitches.h"
 #include "src/input/JoystickInput.h"
