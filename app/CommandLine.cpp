@@ -82,7 +82,9 @@ const char* Usage() {
            "                       headless, unless given), at most what the GPU offers\n"
            "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
            "  --no-analytics       record nothing in the local analytics file\n"
-           "  --scene NAME         open the scene NAME (default: level)\n";
+           "  --scene NAME         open the scene NAME (default: level; showcase: the\n"
+           "                       template's tools, played with --autoplay by its scripted\n"
+           "                       tour, one JSON line per step)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,

@@ -21,6 +21,8 @@
 #include "app/WebHost.h"
 #else
 #include "app/ContactSheet.h"
+#include "app/ShowcaseTour.h"
+#include "content/showcase/ShowcaseScene.h"
 #include "content/validate/AssetValidation.h"
 #endif
 #include "content/level/LevelScene.h"
@@ -57,6 +59,9 @@ void OnLevelFailure(const app::CommandLine& line, const std::string& error) {
 // The scenes of this executable, each under its name for --scene. A game adds its scenes here.
 void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
     RegisterLevelScene(world, assetsRoot);
+#ifndef __EMSCRIPTEN__  // the showcase's bots need navigation, which the web build has not
+    ShowcaseScene::Register(world, assetsRoot);
+#endif
 }
 
 // The names of the registered scenes, for an error about one that is not.
@@ -85,6 +90,16 @@ int RunAutoplay(engine::World& world, const app::CommandLine& line) {
     app::BeforeFrame act = [&player] { return levelFailure.empty() && player.Act(); };
     return RunHost(world, line, act);
 }
+
+#ifndef __EMSCRIPTEN__
+// The showcase's scripted tour; a checkpoint that failed fails the run.
+int RunShowcaseTour(engine::World& world, const app::CommandLine& line) {
+    app::ShowcaseTour tour(world, std::cout);
+    app::BeforeFrame act = [&tour] { return tour.Act(); };
+    const int exitCode = RunHost(world, line, act);
+    return exitCode == 0 && !tour.AllOk() ? 1 : exitCode;
+}
+#endif
 
 }  // namespace
 
@@ -161,6 +176,11 @@ int main(int argc, char** argv) {
     LevelManager::SetFailureHandler(
         [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
     world.LoadScene(*scene);
+#ifndef __EMSCRIPTEN__
+    if (*scene == ShowcaseScene::BuildIndex && line->autoplay) {
+        return RunShowcaseTour(world, *line);
+    }
+#endif
     const int exitCode = line->autoplay ? RunAutoplay(world, *line) : RunHost(world, *line);
     return levelFailure.empty() ? exitCode : 1;
 }

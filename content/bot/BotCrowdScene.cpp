@@ -14,6 +14,19 @@
 #include "engine/ui/RectTransform.h"
 #include "src/bots/NickManager.h"
 
+void BuildBotSupport(int count) {
+    engine::RectTransform& labels =
+        engine::RectTransform::CreateObject(BotTemplate::LabelsCanvasName);
+    labels.GetGameObject().AddComponent<engine::Canvas>();
+    labels.GetGameObject().AddComponent<engine::CanvasScaler>().SetReferenceResolution(
+        UiPalette::ReferenceResolution);
+    labels.GetTransform().ReserveChildren(count);
+
+    engine::GameObject::Create("NickManager")
+        .AddComponent<NickManager>()
+        .SetDataInstaller(std::make_shared<const DataInstaller>());
+}
+
 void BuildBotCrowdScene(const BotCrowdOptions& options) {
     engine::NavMeshSettings settings;
     settings.maxAgents = std::max(settings.maxAgents, options.count);
@@ -31,16 +44,7 @@ void BuildBotCrowdScene(const BotCrowdOptions& options) {
     camera.GetTransform().LookAt({0.f, 0.f, 0.f});
     camera.AddComponent<engine::Camera>();
 
-    engine::RectTransform& labels =
-        engine::RectTransform::CreateObject(BotTemplate::LabelsCanvasName);
-    labels.GetGameObject().AddComponent<engine::Canvas>();
-    labels.GetGameObject().AddComponent<engine::CanvasScaler>().SetReferenceResolution(
-        UiPalette::ReferenceResolution);
-    labels.GetTransform().ReserveChildren(options.count);
-
-    engine::GameObject::Create("NickManager")
-        .AddComponent<NickManager>()
-        .SetDataInstaller(std::make_shared<const DataInstaller>());
+    BuildBotSupport(options.count);
 
     const engine::Template bot = BotTemplate::Make(BotAssets::Load());
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(options.count))));

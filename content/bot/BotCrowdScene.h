@@ -12,3 +12,7 @@ struct BotCrowdOptions {
 
 // Builds into the current world (call it from a scene builder).
 void BuildBotCrowdScene(const BotCrowdOptions& options);
+
+// What bots of the "Bot" template need in a scene besides walkable ground: the labels' canvas
+// (room for `count` labels) and a NickManager over the built-in nicknames.
+void BuildBotSupport(int count);

@@ -53,6 +53,10 @@ class StartGameMenu;
 class TapToStartButton;
 class UiPlayerController;
 
+// The showcase scene's build index (content/showcase, which builds on this library): the
+// start screen of debug builds has a button that opens it.
+inline constexpr int ShowcaseSceneIndex = 1;
+
 struct LevelUi {
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::EventSystem> eventSystem;

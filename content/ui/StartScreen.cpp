@@ -5,6 +5,8 @@
 #include "content/ui/UiLayout.h"
 #include "content/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -130,6 +132,19 @@ void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, Le
 
     ui.improvementButtons[0] = &BuildImprovement(parent, font, true);
     ui.improvementButtons[1] = &BuildImprovement(parent, font, false);
+#ifndef NDEBUG
+    // Debug builds: a way into the showcase of the template's tools, when the app has it.
+    if (!engine::World::Current().HasScene(ShowcaseSceneIndex)) {
+        return;
+    }
+    engine::RectTransform& showcase = UiFactory::Element("ShowcaseButton", parent, Bottom, Bottom,
+                                                         {-240.f, 305.f}, {150.f, 56.f});
+    UiFactory::AddImage(showcase, UiPalette::Neutral, {}, true);
+    UiFactory::AddLabel(UiFactory::Stretch("Caption", showcase.GetTransform()), "Showcase", font,
+                        UiPalette::SmallSize, UiPalette::LightText);
+    showcase.GetGameObject().AddComponent<engine::Button>().OnClick() +=
+        engine::Delegate<void()>([] { engine::SceneManager::LoadScene(ShowcaseSceneIndex); });
+#endif
 }
 
 engine::Template LevelCircleTemplate(const engine::FontRef& font) {

@@ -524,6 +524,11 @@ void World::LoadScene(int buildIndex) {
     pendingScene_ = buildIndex;
 }
 
+bool World::HasScene(int buildIndex) const {
+    return std::any_of(scenes_.begin(), scenes_.end(),
+                       [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+}
+
 std::optional<int> World::FindScene(std::string_view name) const {
     const auto sameName = [name](const SceneEntry& scene) {
         return std::equal(scene.name.begin(), scene.name.end(), name.begin(), name.end(),

@@ -75,6 +75,7 @@ public:
     // Loads at the end of the frame: the old scene's objects are destroyed (unless they
     // survive loads), then the new scene is built; its Starts run in the next frame.
     void LoadScene(int buildIndex);
+    bool HasScene(int buildIndex) const;  // registered under that index
     int ActiveSceneIndex() const { return activeScene_; }
     // The build index of the registered scene called `name` (case ignored); nullopt if none.
     std::optional<int> FindScene(std::string_view name) const;

@@ -211,4 +211,11 @@ float Gui::RowHeight() {
     return ImGui::GetFrameHeightWithSpacing() / openWindow.scale;
 }
 
+void Gui::OverlayLine(Vector2 from, Vector2 to, Color color, float thickness) {
+    RequireFrame("OverlayLine");
+    ImGui::GetForegroundDrawList()->AddLine(ImVec2(from.x, from.y), ImVec2(to.x, to.y),
+                                            ImGui::ColorConvertFloat4ToU32(ToImVec4(color)),
+                                            thickness);
+}
+
 }  // namespace engine

@@ -49,6 +49,9 @@ public:
     static void SameLine(float gap = -1.f);
     // Height of one row of widgets (a button or toggle), in GUI pixels.
     static float RowHeight();
+    // A line over everything, outside any window (debug overlays): from `from` to `to` in GUI
+    // pixels, `thickness` pixels wide.
+    static void OverlayLine(Vector2 from, Vector2 to, Color color, float thickness = 2.f);
 };
 
 }  // namespace engine

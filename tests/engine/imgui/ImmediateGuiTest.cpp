@@ -148,6 +148,7 @@ TEST_F(ImmediateGuiTest, GuiCallsOutsideTheGuiStepThrow) {
     float y = 0.f;
     EXPECT_THROW(Gui::BeginWindow(1, "Late", x, y, 10.f, 10.f, 20.f, 1.f), std::logic_error);
     EXPECT_THROW(Gui::Label("late", Color::White()), std::logic_error);
+    EXPECT_THROW(Gui::OverlayLine({0.f, 0.f}, {1.f, 1.f}, Color::White()), std::logic_error);
 }
 
 TEST_F(ImmediateGuiTest, ADestroyedDrawerIsNotCalled) {
