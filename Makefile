@@ -58,6 +58,8 @@ install: game
 
 # The asan test preset keeps Mesa's software renderer on one thread (LP_NUM_THREADS=0): with
 # its worker threads alive at exit, LeakSanitizer's final check can crash on a 2-core machine.
+# It also leaves __tls_get_addr alone (intercept_tls_get_addr=0): the dynamic TLS of a library
+# the GL driver loads and unloads again otherwise crashes that check at exit.
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
