@@ -46,7 +46,7 @@ void BuildBotCrowdScene(const BotCrowdOptions& options) {
 
     BuildBotSupport(options.count);
 
-    const engine::Template bot = BotTemplate::Make(BotAssets::Load());
+    const engine::Template bot = BotTemplate::Make(BotAssets::Load(options.assetsRoot));
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(options.count))));
     const float origin = -0.5f * options.spacing * static_cast<float>(columns - 1);
     for (int i = 0; i < options.count; ++i) {

@@ -4,7 +4,12 @@
 // built-in nicknames, a camera looking on, and `count` bots of the "Bot" template on a grid.
 // The bots wait in IdleState until the hub's OnStartGame.
 
+#include <filesystem>
+
+#include "content/bot/BotTemplate.h"
+
 struct BotCrowdOptions {
+    std::filesystem::path assetsRoot = BotAssets::SourceAssetsRoot();  // where bots/ is read
     int count = 20;
     float groundSize = 60.f;  // a square, its top at y = 0
     float spacing = 2.f;      // between neighbouring bots

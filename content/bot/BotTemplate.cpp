@@ -110,10 +110,14 @@ engine::SpriteAssetRef BotAssets::FlagSheet() {
     return sheet;
 }
 
-BotAssets BotAssets::Load() {
+std::filesystem::path BotAssets::SourceAssetsRoot() {
+    return FACESCULPT_ASSETS_DIR;
+}
+
+BotAssets BotAssets::Load(const std::filesystem::path& assetsRoot) {
     auto material = std::make_shared<engine::Material>("BotBody");
     material->SetColor("_Color", {0.35f, 0.55f, 0.85f, 1.f});
-    return {LoadStateGraph(FACESCULPT_ASSETS_DIR "/bots/BotStates.json"), FlagSheet(),
+    return {LoadStateGraph(assetsRoot / "bots" / "BotStates.json"), FlagSheet(),
             UiPalette::DefaultFont(), BodyMesh(), std::move(material)};
 }
 

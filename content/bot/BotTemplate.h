@@ -11,6 +11,7 @@
 // canvas named LabelsCanvasName when there is one; without it the bot has no label. A scene
 // with bots needs a NickManager and a walkable NavMeshStatic ground.
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Template.h"
@@ -27,9 +28,11 @@ struct BotAssets {
     std::shared_ptr<engine::Mesh> body;
     std::shared_ptr<engine::Material> material;
 
-    // The shipped graph (assets/bots/BotStates.json), flag sheet, font and body; throws
+    // The graph of `assetsRoot` (bots/BotStates.json), the flag sheet, font and body; throws
     // AssetError for a bad graph.
-    static BotAssets Load();
+    static BotAssets Load(const std::filesystem::path& assetsRoot);
+    // The source tree's assets folder, for tests and benchmarks.
+    static std::filesystem::path SourceAssetsRoot();
     // The flag sheet of the name labels: <sprite=N> shows Sprites/Flags/flag_NN.png.
     static engine::SpriteAssetRef FlagSheet();
 };

@@ -40,7 +40,7 @@ ShowcaseAssets ShowcaseScene::Load(const std::filesystem::path& assetsRoot) {
     }
     assets.skies =
         LoadScenePatterns(folder / "ScenePatterns.json", *assets.registry).gradientPatterns;
-    assets.bots = BotAssets::Load();
+    assets.bots = BotAssets::Load(assetsRoot);
     return assets;
 }
 

@@ -17,8 +17,7 @@
 #include "engine/physics/IMouseDragHandler.h"
 #include "engine/physics/IMouseUpHandler.h"
 #include "engine/render/Camera.h"
-
-class TouchObject;
+#include "src/input/TouchObject.h"
 
 class TouchController : public engine::Component,
                         public engine::IMouseDownHandler,
