@@ -3,7 +3,6 @@
 // same file.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/ContactSheet.h"
 #include "content/level/LevelScene.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,11 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Layout = app::ContactSheetLayout;
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;  // top row first
-
+struct Image : engine::testing::PngPixels {
     // The pixels of the square face of `side` (0 start, 1 target) of level `index`.
     std::vector<uint8_t> Face(int index, int side) const {
         const int left = (index % Layout::Columns) * Layout::CellWidth() + Layout::Gap +
@@ -44,19 +40,8 @@ struct Image {
 };
 
 Image ReadPng(const std::string& path) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
     Image image;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        return image;
-    }
-    png.format = PNG_FORMAT_RGBA;
-    image.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        image.width = static_cast<int>(png.width);
-        image.height = static_cast<int>(png.height);
-    }
-    png_image_free(&png);
+    static_cast<engine::testing::PngPixels&>(image) = engine::testing::ReadPngFile(path);
     return image;
 }
 

@@ -2,40 +2,21 @@
 // second dusk, so the sky and the floor differ from level to level.
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-    // Channel c (0 red .. 2 blue) of the pixel at x, y (y = 0 at the top), 0..255.
-    int At(int x, int y, int c) const { return rgba[static_cast<size_t>((y * width + x) * 4 + c)]; }
-};
+using Image = engine::testing::PngPixels;
 
 Image ReadPng(const std::string& path) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    Image image;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        return image;
-    }
-    png.format = PNG_FORMAT_RGBA;
-    image.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        image.width = static_cast<int>(png.width);
-        image.height = static_cast<int>(png.height);
-    }
-    png_image_free(&png);
-    return image;
+    return engine::testing::ReadPngFile(path);
 }
 
 // The last of three frames of level `level` (from 0) on a 90 x 160 screen.

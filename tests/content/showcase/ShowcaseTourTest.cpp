@@ -2,7 +2,6 @@
 // ok, one JSON line each, and the last frame shows the scene with its controls.
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -39,29 +39,10 @@ TourRun RunTour(const std::string& arguments) {
     return run;
 }
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-    // Channel c (0 red .. 2 blue) of the pixel at x, y (y = 0 at the top), 0..255.
-    int At(int x, int y, int c) const { return rgba[static_cast<size_t>((y * width + x) * 4 + c)]; }
-};
+using Image = engine::testing::PngPixels;
 
 Image ReadPng(const std::string& path) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    Image image;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        return image;
-    }
-    png.format = PNG_FORMAT_RGBA;
-    image.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        image.width = static_cast<int>(png.width);
-        image.height = static_cast<int>(png.height);
-    }
-    png_image_free(&png);
-    return image;
+    return engine::testing::ReadPngFile(path);
 }
 
 TEST(ShowcaseTour, EveryCheckpointIsOkAndTheSceneIsDrawn) {
