@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,8 +87,9 @@ int RunHost(engine::World& world, const app::CommandLine& line,
 
 // The built-in player plays the level scene; its level lines are all that goes to stdout.
 int RunAutoplay(engine::World& world, const app::CommandLine& line) {
-    app::Autoplay player(world, std::cout, line.levels, line.seed);
-    app::BeforeFrame act = [&player] { return levelFailure.empty() && player.Act(); };
+    // The frame function owns the player: in a browser the frame loop outlives this stack frame.
+    auto player = std::make_shared<app::Autoplay>(world, std::cout, line.levels, line.seed);
+    app::BeforeFrame act = [player] { return levelFailure.empty() && player->Act(); };
     return RunHost(world, line, act);
 }
 
