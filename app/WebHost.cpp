@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "app/FrameOutput.h"
+#include "app/GuiEvents.h"
 #include "app/RunEnd.h"
 #include "app/SaveFailureBanner.h"
 #include "app/SdlInput.h"
 #include "app/WebStoreSync.h"
 #include "engine/core/World.h"
+#include "engine/imgui/ImmediateGui.h"
 #include "engine/log/Debug.h"
 
 namespace app {
@@ -31,13 +33,17 @@ struct WebRun {
           line(std::move(line)),
           beforeFrame(std::move(beforeFrame)),
           input(surface->Window()),
+          gui(world),
           output(std::move(surface), world.GetResources().Root(), {}),
-          store(world.GetPrefs().Path()) {}
+          store(world.GetPrefs().Path()) {
+        output.AttachGui(gui);
+    }
 
     engine::World& world;
     CommandLine line;
     BeforeFrame beforeFrame;
     SdlInput input;
+    engine::ImmediateGui gui;  // the console's, as in the window
     FrameOutput output;
     SaveFailureBanner banner;
     WebStoreSync store;
@@ -67,6 +73,7 @@ void Frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         run->input.Handle(event, run->world.GetInput());  // a page has no quit key
+        FeedGui(event, run->gui);
     }
     const double now = emscripten_get_now();
     const float elapsed = static_cast<float>((now - run->lastFrameMs) / 1000.0);

@@ -17,7 +17,8 @@ class World;
 
 namespace app {
 
-// Starts the frame loop and does not return; `world` and `line` must live as long as the page.
+// Starts the frame loop and does not return. The caller's stack unwinds while the page lives on:
+// `world` must be on the heap, and `beforeFrame` (copied, as `line` is) must own what it uses.
 [[noreturn]] void RunWebHost(engine::World& world, const CommandLine& line,
                              const BeforeFrame& beforeFrame = {});
 

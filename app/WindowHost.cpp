@@ -7,6 +7,7 @@
 #include "app/DisplayServer.h"
 #include "app/FrameCap.h"
 #include "app/FrameOutput.h"
+#include "app/GuiEvents.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnd.h"
@@ -48,15 +49,6 @@ std::unique_ptr<engine::SdlGlSurface> OpenWindow(const CommandLine& line, std::s
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     return surface;
-}
-
-// What the engine's input does not carry goes to the immediate GUI directly.
-void FeedGui(const SDL_Event& event, engine::ImmediateGui& gui) {
-    if (event.type == SDL_MOUSEWHEEL) {
-        gui.AddWheel(static_cast<float>(event.wheel.y));
-    } else if (event.type == SDL_TEXTINPUT) {
-        gui.AddText(event.text.text);
-    }
 }
 
 }  // namespace

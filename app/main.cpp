@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,10 +48,10 @@ void PrintLogToStderr(const engine::LogEntry& entry) {
 // too; the built-in player stops (it would wait for a character forever) and the run exits 1.
 std::string levelFailure;
 
-void OnLevelFailure(const app::CommandLine& line, const std::string& error) {
+void OnLevelFailure(bool headless, const std::string& error) {
     levelFailure = error;
     std::cerr << "facesculpt: the level cannot be set up: " << error << "\n";
-    if (!line.headless) {
+    if (!headless) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "facesculpt",
                                  ("The level cannot be set up:\n" + error).c_str(), nullptr);
     }
@@ -86,8 +87,9 @@ int RunHost(engine::World& world, const app::CommandLine& line,
 
 // The built-in player plays the level scene; its level lines are all that goes to stdout.
 int RunAutoplay(engine::World& world, const app::CommandLine& line) {
-    app::Autoplay player(world, std::cout, line.levels, line.seed);
-    app::BeforeFrame act = [&player] { return levelFailure.empty() && player.Act(); };
+    // The frame function owns the player: in a browser the frame loop outlives this stack frame.
+    auto player = std::make_shared<app::Autoplay>(world, std::cout, line.levels, line.seed);
+    app::BeforeFrame act = [player] { return levelFailure.empty() && player->Act(); };
     return RunHost(world, line, act);
 }
 
@@ -155,7 +157,13 @@ int main(int argc, char** argv) {
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
     options.seed = line->seed;
     options.resourcesRoot = LevelScene::ResourcesRoot(assetsRoot).string();
+#ifdef __EMSCRIPTEN__
+    // The page's frame loop calls back after main's stack has unwound: the world lives on the
+    // heap, as long as the page.
+    engine::World& world = *new engine::World(options);
+#else
     engine::World world(options);
+#endif
     engine::Analytics::Configure(
         {line->analytics ? engine::Analytics::DefaultFile() : std::filesystem::path(),
          app::kVersion});
@@ -173,8 +181,9 @@ int main(int argc, char** argv) {
                   << "'; the scenes are: " << SceneList(world) << "\n";
         return 2;
     }
-    LevelManager::SetFailureHandler(
-        [&line](const std::string& failure) { OnLevelFailure(*line, failure); });
+    LevelManager::SetFailureHandler([headless = line->headless](const std::string& failure) {
+        OnLevelFailure(headless, failure);
+    });
     world.LoadScene(*scene);
 #ifndef __EMSCRIPTEN__
     if (*scene == ShowcaseScene::BuildIndex && line->autoplay) {
