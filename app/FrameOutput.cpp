@@ -10,8 +10,8 @@
 
 #include "app/GlFrameFence.h"
 #include "engine/core/Engine.h"
-#include "engine/imgui/ImmediateGui.h"
-#include "engine/imgui/gl/ImGuiGlRenderer.h"
+#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/gl/ImGuiGlRenderer.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Graphics.h"

@@ -1,6 +1,6 @@
 #include "app/GuiEvents.h"
 
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include "app/QuitSignals.h"
 #include "app/RunEnd.h"
 #include "engine/core/World.h"
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/log/Debug.h"
 
 namespace app {

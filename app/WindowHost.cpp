@@ -15,7 +15,7 @@
 #include "app/SdlInput.h"
 #include "app/WindowSize.h"
 #include "engine/core/World.h"
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 

@@ -8,7 +8,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/ui/TextLabel.h"
 #include "src/console/Console.h"
 #include "src/extras/FrameRateCounter.h"

@@ -1,8 +1,8 @@
 #include "content/showcase/DebugLinesOverlay.h"
 
 #include "engine/debugdraw/DebugDraw.h"
-#include "engine/imgui/Gui.h"
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/render/Camera.h"
 
 void DebugLinesOverlay::OnEnable() {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/imgui/Gui.h"
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/ImmediateGui.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "tests/console/ConsoleFixture.h"
 
 namespace console_testing {

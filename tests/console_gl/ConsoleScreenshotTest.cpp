@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/imgui/ImmediateGui.h"
-#include "engine/imgui/gl/ImGuiGlRenderer.h"
+#include "engine/gui/ImmediateGui.h"
+#include "engine/gui/gl/ImGuiGlRenderer.h"
 #include "src/console/Console.h"
 #include "tests/render_gl/GlFixture.h"
 

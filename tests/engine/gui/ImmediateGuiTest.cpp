@@ -1,14 +1,14 @@
 // The immediate GUI without a renderer: drawers laid out in the GUI step, windows dragged by
 // their title strip, presses on a window kept from the game, calls outside the step refused.
 
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/imgui/Gui.h"
+#include "engine/gui/Gui.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

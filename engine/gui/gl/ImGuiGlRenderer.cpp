@@ -1,10 +1,10 @@
-#include "engine/imgui/gl/ImGuiGlRenderer.h"
+#include "engine/gui/gl/ImGuiGlRenderer.h"
 
 #include <imgui.h>
 
 #include <cstddef>
 
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/GlState.h"
 

@@ -1,4 +1,4 @@
-#include "engine/imgui/Gui.h"
+#include "engine/gui/Gui.h"
 
 #include <imgui.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/imgui/ImmediateGui.h"
+#include "engine/gui/ImmediateGui.h"
 
 namespace engine {
 namespace {
