@@ -11,10 +11,17 @@
 
 namespace {
 
+// Both ways a loader runs: throwing at the first fault (play), and collecting every fault
+// (validate).
 template <class Load>
 void ExpectLoadOrAssetError(Load load) {
     try {
-        load(fuzz::InputFile());
+        load(fuzz::InputFile(), nullptr);
+    } catch (const AssetError&) {
+    }
+    AssetFaults faults;
+    try {
+        load(fuzz::InputFile(), &faults);
     } catch (const AssetError&) {
     }
 }
@@ -23,10 +30,13 @@ void ExpectLoadOrAssetError(Load load) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput(data, size);
-    ExpectLoadOrAssetError(LoadLevel);
-    ExpectLoadOrAssetError(LoadDataInstaller);
-    ExpectLoadOrAssetError(LoadArtInstaller);
-    ExpectLoadOrAssetError(LoadOverridesInstaller);
-    ExpectLoadOrAssetError(LoadStateGraph);
+    ExpectLoadOrAssetError([](const auto& file, AssetFaults* faults) { LoadLevel(file, faults); });
+    ExpectLoadOrAssetError(
+        [](const auto& file, AssetFaults* faults) { LoadDataInstaller(file, faults); });
+    ExpectLoadOrAssetError(
+        [](const auto& file, AssetFaults* faults) { LoadArtInstaller(file, faults); });
+    ExpectLoadOrAssetError(
+        [](const auto& file, AssetFaults* faults) { LoadOverridesInstaller(file, faults); });
+    ExpectLoadOrAssetError([](const auto& file, AssetFaults*) { LoadStateGraph(file); });
     return 0;
 }
