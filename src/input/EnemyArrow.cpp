@@ -1,10 +1,33 @@
 #include "src/input/EnemyArrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Screen.h"
+
+namespace {
+
+// A point behind the camera projects mirrored through the screen's centre and may even land
+// on screen. Flip it back and push it well past the edges, so the arrow shows on the side the
+// target really is (straight behind: the bottom edge).
+engine::Vector3 BeyondTheEdgesWhenBehind(engine::Vector3 s, float width, float height) {
+    if (s.z >= 0.f) {
+        return s;
+    }
+    constexpr float kPastTheEdges = 2.f;  // twice the distance from the centre to an edge
+    constexpr float kMinReach = 1e-6f;
+    const engine::Vector2 centre(width * 0.5f, height * 0.5f);
+    engine::Vector2 fromCentre = centre - engine::Vector2(s.x, s.y);
+    const float reach = std::max(std::abs(fromCentre.x) / std::max(centre.x, 1.f),
+                                 std::abs(fromCentre.y) / std::max(centre.y, 1.f));
+    fromCentre = reach < kMinReach ? engine::Vector2(0.f, -centre.y * kPastTheEdges)
+                                   : fromCentre * (kPastTheEdges / reach);
+    return {centre.x + fromCentre.x, centre.y + fromCentre.y, s.z};
+}
+
+}  // namespace
 
 void EnemyArrow::AddArrow(engine::Transform* target, engine::Transform* player,
                           engine::Color color) {
@@ -42,6 +65,7 @@ void EnemyArrow::Follow(Arrow& arrow) const {
     }
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
+    s = BeyondTheEdgesWhenBehind(s, width, height);
     if (borderShowX <= s.x && s.x <= width - borderShowX && borderShowY <= s.y &&
         s.y <= height - borderShowY) {
         arrow.SetActiveArrow(false);

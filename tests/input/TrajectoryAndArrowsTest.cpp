@@ -150,6 +150,27 @@ INSTANTIATE_TEST_SUITE_P(Edges, ArrowMargins,
                                            EdgeCase{15.f, true}, EdgeCase{-300.f, false},
                                            EdgeCase{2000.f, true}));
 
+struct BehindCase {
+    Vector3 target;  // the camera sits at the origin looking along +z
+    Vector2 placed;  // where the arrow must stand
+};
+
+class ArrowsBehindTheCamera : public Arrows, public ::testing::WithParamInterface<BehindCase> {};
+
+// Behind the camera a point projects mirrored through the centre, here even onto the screen.
+TEST_P(ArrowsBehindTheCamera, ShowOnTheSideTheTargetIsOn) {
+    target->SetPosition(GetParam().target);
+    Step();
+    ASSERT_TRUE(Shown());
+    EXPECT_NEAR(arrow->GetTransform().Position().x, GetParam().placed.x, 0.5f);
+    EXPECT_NEAR(arrow->GetTransform().Position().y, GetParam().placed.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ArrowsBehindTheCamera,
+                         ::testing::Values(BehindCase{{0, 0, -20}, {540, 80}},
+                                           BehindCase{{5, 0, -20}, {1000, 960}},
+                                           BehindCase{{0, 5, -20}, {540, 1840}}));
+
 TEST_F(Arrows, AFarTargetIsJudgedByItsAnchorFortyUnitsOut) {
     player->SetPosition({0, 0, 10});
     target->SetPosition({0, 0, 110});  // the anchor at z = 50, mid-screen
