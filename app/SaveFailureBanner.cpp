@@ -16,8 +16,8 @@ constexpr const char* kText = "Progress is not saved: the game cannot write its 
 
 }  // namespace
 
-void SaveFailureBanner::Update(engine::World& world) {
-    const bool failing = !world.GetPrefs().LastSaveError().empty();
+void SaveFailureBanner::Update(engine::World& world, bool keepingFails) {
+    const bool failing = keepingFails || !world.GetPrefs().LastSaveError().empty();
     if (!shown_ && failing) {
         Show();
     }

@@ -19,8 +19,9 @@ class SaveFailureBanner {
 public:
     static constexpr int64_t kShownFrames = 600;
 
-    // After each frame of the window host.
-    void Update(engine::World& world);
+    // After each frame of the window and web hosts. `keepingFails`: the store was saved but
+    // keeping it where it outlives the run failed (the browser's storage).
+    void Update(engine::World& world, bool keepingFails = false);
 
     bool Showing() const { return static_cast<bool>(banner_); }
 

@@ -95,7 +95,7 @@ void Frame() {
                 Module.facesculptFirstFrame();
         });
     }
-    run->banner.Update(run->world);
+    run->banner.Update(run->world, WebStoreSync::CopyFailing());
     run->store.AfterFrame();
 }
 

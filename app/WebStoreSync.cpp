@@ -33,4 +33,12 @@ void WebStoreSync::Persist() {
     });
 }
 
+bool WebStoreSync::CopyFailing() {
+    const int failing = EM_ASM_INT({
+        var failed = Module.facesculptStoreCopyFailed;
+        return failed && failed() ? 1 : 0;
+    });
+    return failing != 0;
+}
+
 }  // namespace app

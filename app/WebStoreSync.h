@@ -2,7 +2,7 @@
 // Copies the preference store's file into the browser's persistent storage after each save
 // (Emscripten builds only). A save replaces the file by renaming a new one over it, so a new
 // inode or modification time on the file means a save happened; the copy is then asked of the
-// page (web/facesculpt-shell.js), which runs one at a time and catches up with later saves.
+// page (web/facesculpt-pre.js), which runs one at a time and catches up with later saves.
 
 #include <string>
 
@@ -18,6 +18,8 @@ public:
     void AfterFrame();
     // Asks for a copy now (the page is hidden or the run ends).
     static void Persist();
+    // Whether the last finished copy failed: the browser keeps an older store.
+    static bool CopyFailing();
 
 private:
     bool Changed();

@@ -3,7 +3,8 @@
 // player play N levels with seed S. The preference store lives in /persist, a folder kept in
 // the browser's IndexedDB: it is read from there before main, and the web host asks for a copy
 // back (Module.facesculptPersist) after every save. IndexedDB writes a copy in one transaction,
-// so a copy that fails keeps the store of the last copy that worked.
+// so a copy that fails keeps the store of the last copy that worked; the host then tells the
+// player (Module.facesculptStoreCopyFailed) until a copy works again.
 (function () {
   var query = new URLSearchParams(location.search);
   var args = ['--assets', '/assets', '--prefs', '/persist/facesculpt.prefs'];
@@ -32,7 +33,9 @@
   // One copy at a time; a save during a copy is copied once that one is done.
   var copying = false;
   var again = false;
+  var failed = false;
   Module['facesculptStoreIdle'] = function () { return !copying && !again; };
+  Module['facesculptStoreCopyFailed'] = function () { return failed; };
   Module['facesculptPersist'] = function persist() {
     if (copying) {
       again = true;
@@ -41,6 +44,7 @@
     copying = true;
     FS.syncfs(false, function (error) {
       copying = false;
+      failed = !!error;
       if (error) {
         err('facesculpt: the store could not be kept in the browser (' + error + '); ' +
             'the last kept store stays');

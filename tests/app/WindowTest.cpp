@@ -101,6 +101,21 @@ TEST(SaveFailureBannerTest, ShowsOnceWhenASaveFailsAndGoesWhenASaveWorks) {
     std::filesystem::remove(blocker);
 }
 
+// The browser's copy of a saved store failing is a save failure to the player too.
+TEST(SaveFailureBannerTest, ShowsWhileKeepingTheSavedStoreFails) {
+    engine::testing::TempDir dir;
+    engine::WorldOptions options;
+    options.prefsPath = dir.File("prefs");
+    engine::World world(options);
+    app::SaveFailureBanner banner;
+    world.Step(1.f / 60.f);
+    banner.Update(world, /*keepingFails=*/true);
+    EXPECT_TRUE(banner.Showing());
+    world.Step(1.f / 60.f);
+    banner.Update(world, /*keepingFails=*/false);
+    EXPECT_FALSE(banner.Showing());
+}
+
 TEST(SaveFailureBannerTest, GoesAfterItsTime) {
     engine::testing::TempDir dir;
     const std::string store = dir.File("prefs");
