@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/Texture2D.h"
+#include "engine/ui/FontFile.h"
 
 namespace app {
 
@@ -13,7 +14,7 @@ SheetLabels::SheetLabels(const std::filesystem::path& resourcesRoot, int pixelSi
     : fonts_(resourcesRoot), face_(fonts_.Face(nullptr)) {
     if (!face_ || FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
         throw std::runtime_error("the default font does not load: " +
-                                 std::string(engine::UiFontLibrary::DefaultFontPath));
+                                 std::string(engine::FontFiles::DefaultPath));
     }
 }
 

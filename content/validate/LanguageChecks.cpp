@@ -6,6 +6,7 @@
 #include "content/validate/AssetCheckers.h"
 #include "content/validate/AssetValidation.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/FontFile.h"
 #include "src/localization/LanguageFile.h"
 
 namespace {
@@ -59,9 +60,26 @@ void CheckFile(AssetValidation& run, const engine::TextAsset& asset, size_t font
     languages.push_back({parse.header[0], parse.header[1], file, std::move(parse.entries)});
 }
 
+// A font whose file is missing shows its language in the default font instead.
+void CheckFonts(AssetValidation& run, const std::vector<std::string>& fonts) {
+    const std::filesystem::path art = run.Root() / "installers" / "ArtInstaller.json";
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        const std::filesystem::path file =
+            engine::FontFiles::Resolve(run.Root() / "Resources", LanguageFontPath(fonts[i]));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            run.Add(art, "LanguageFonts[" + std::to_string(i) + "]",
+                    "no font file " + file.string() + "; its languages show the default font");
+        }
+    }
+}
+
 }  // namespace
 
 void CheckLanguages(AssetValidation& run) {
+    if (run.Art()) {
+        CheckFonts(run, run.Art()->LanguageFonts);
+    }
     const std::filesystem::path folder = run.Root() / "Resources" / "Lang";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {

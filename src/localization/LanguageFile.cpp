@@ -209,3 +209,7 @@ std::string NewLanguageHeaderError(const std::vector<std::string>& header, size_
     }
     return {};
 }
+
+std::string LanguageFontPath(std::string_view fontName) {
+    return "Fonts/" + std::string(fontName) + ".ttf";
+}

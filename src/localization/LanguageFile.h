@@ -50,3 +50,6 @@ std::optional<int> ParseHeaderInteger(std::string_view field);
 // Why `header` cannot make a new language (fewer than name;code;system;font, a number that is
 // not decimal, a font index outside the `fontCount` fonts of LanguageFonts); empty when it can.
 std::string NewLanguageHeaderError(const std::vector<std::string>& header, size_t fontCount);
+
+// The file of a LanguageFonts entry, relative to the resources root.
+std::string LanguageFontPath(std::string_view fontName);

@@ -16,7 +16,7 @@ constexpr size_t kReservedListeners = 64;
 
 // Fonts are named in the art asset and live under Resources/Fonts as TrueType files.
 engine::FontRef FontNamed(const std::string& name) {
-    return engine::MakeFont(name, "Fonts/" + name + ".ttf");
+    return engine::MakeFont(name, LanguageFontPath(name));
 }
 
 std::string Quoted(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
+#include "engine/ui/FontFile.h"
 
 namespace engine {
 
@@ -39,15 +40,8 @@ FT_Face UiFontLibrary::Face(const FontAsset* font) {
 }
 
 FT_Face UiFontLibrary::Load(const std::string& path, const std::string& fontName) {
-    std::filesystem::path file =
-        path.empty() ? std::filesystem::path(DefaultFontPath) : std::filesystem::path(path);
-    if (file.is_relative()) {
-        // A font the game does not ship comes from the system's font folder.
-        std::filesystem::path shipped = resourcesRoot_ / file;
-        file = std::filesystem::exists(shipped)
-                   ? shipped
-                   : std::filesystem::path(SystemFontFolder) / file.filename();
-    }
+    const std::filesystem::path file =
+        FontFiles::Resolve(resourcesRoot_, path.empty() ? FontFiles::DefaultPath : path);
     FT_Face face = nullptr;
     if (FT_New_Face(library_, file.c_str(), 0, &face) != 0) {
         Debug::LogError(path.empty() ? "The default font '" + file.string() +

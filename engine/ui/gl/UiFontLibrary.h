@@ -1,8 +1,7 @@
 #pragma once
-// The FreeType faces of the fonts labels use, loaded once per font path. A font path is
-// taken relative to the resources root unless it is absolute (a system font); a label
-// without a font, or with one that does not load (logged once, naming the font and the
-// file), uses the default font, DejaVu Sans of Debian's fonts-dejavu-core.
+// The FreeType faces of the fonts labels use, loaded once per font path, from the file
+// FontFiles names; a label without a font, or with one that does not load (logged once, naming
+// the font and the file), uses the default font, DejaVu Sans of Debian's fonts-dejavu-core.
 
 #include <filesystem>
 #include <string>
@@ -17,11 +16,6 @@ namespace engine {
 
 class UiFontLibrary {
 public:
-    // Debian's fonts-dejavu-core; a font file the resources do not hold is looked up here.
-    static constexpr const char* SystemFontFolder = "/usr/share/fonts/truetype/dejavu";
-    static constexpr const char* DefaultFontPath =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
     // Throws std::runtime_error when FreeType does not start.
     explicit UiFontLibrary(std::filesystem::path resourcesRoot);
     ~UiFontLibrary();

@@ -153,6 +153,12 @@ const std::vector<FaultCase>& FaultCases() {
              WriteBytes(file.string(), "Zulu;zu;42;7\nui.done=Kwenziwe\n");
              return Fault{"Zulu.txt", "line 1"};
          }},
+        {"MisspeltLanguageFont",
+         [](const AssetsCopy& copy) {
+             copy.EditJson(copy.Root() / "installers" / "ArtInstaller.json",
+                           [](auto& art) { art["LanguageFonts"][0] = "DejaVuSnas"; });
+             return Fault{"ArtInstaller.json", "LanguageFonts[0]"};
+         }},
         {"StateGraphWithAnUnknownStart",
          [](const AssetsCopy& copy) {
              copy.EditJson(copy.Root() / "bots" / "BotStates.json",
