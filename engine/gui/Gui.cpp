@@ -24,6 +24,12 @@ struct OpenWindow {
     float* x = nullptr;
     float* y = nullptr;
     int scrollViews = 0;  // begun and not yet ended
+    // Between BeginFlow and EndFlow: where the flow began, whether a widget was placed yet,
+    // and the gap before the next one (GUI pixels; < 0: the style's spacing).
+    bool flowing = false;
+    bool flowPlaced = false;
+    float flowGap = -1.f;
+    float flowTop = 0.f;
 };
 OpenWindow openWindow;
 
@@ -60,6 +66,26 @@ void Tooltip(std::string_view tooltip) {
         ImGui::TextUnformatted(tooltip.data(), tooltip.data() + tooltip.size());
         ImGui::EndTooltip();
     }
+}
+
+// In a flow, puts the next widget of `width` (window pixels) after the last one when it fits
+// before the window's right edge; otherwise ImGui starts it on a new row.
+void PlaceInFlow(float width) {
+    if (!openWindow.flowing) {
+        return;
+    }
+    const float gap = openWindow.flowGap < 0.f ? ImGui::GetStyle().ItemSpacing.x
+                                               : openWindow.flowGap * openWindow.scale;
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    if (openWindow.flowPlaced && ImGui::GetItemRectMax().x + gap + width <= right) {
+        ImGui::SameLine(0.f, gap);
+    }
+    openWindow.flowPlaced = true;
+    openWindow.flowGap = -1.f;
+}
+
+float TextWidth(const char* label) {
+    return ImGui::CalcTextSize(label, nullptr, /*hide_text_after_double_hash=*/true).x;
 }
 
 }  // namespace
@@ -189,14 +215,20 @@ void Gui::LabelWithBadge(std::string_view text, std::string_view badge, Color co
 
 bool Gui::Button(std::string_view label, std::string_view tooltip) {
     RequireWindow("Button");
-    const bool pressed = ImGui::Button(WidgetLabel(label));
+    const char* text = WidgetLabel(label);
+    PlaceInFlow(TextWidth(text) + ImGui::GetStyle().FramePadding.x * 2.f);
+    const bool pressed = ImGui::Button(text);
     Tooltip(tooltip);
     return pressed;
 }
 
 bool Gui::Toggle(std::string_view label, bool& value, std::string_view tooltip) {
     RequireWindow("Toggle");
-    const bool changed = ImGui::Checkbox(WidgetLabel(label), &value);
+    const char* text = WidgetLabel(label);
+    const float textWidth = TextWidth(text);
+    PlaceInFlow(ImGui::GetFrameHeight() +
+                (textWidth > 0.f ? ImGui::GetStyle().ItemInnerSpacing.x + textWidth : 0.f));
+    const bool changed = ImGui::Checkbox(text, &value);
     Tooltip(tooltip);
     return changed;
 }
@@ -204,6 +236,31 @@ bool Gui::Toggle(std::string_view label, bool& value, std::string_view tooltip) 
 void Gui::SameLine(float gap) {
     RequireWindow("SameLine");
     ImGui::SameLine(0.f, gap < 0.f ? -1.f : gap * openWindow.scale);
+}
+
+void Gui::BeginFlow() {
+    RequireWindow("BeginFlow");
+    if (openWindow.flowing) {
+        throw std::logic_error("Gui::BeginFlow is called inside another flow");
+    }
+    openWindow.flowing = true;
+    openWindow.flowPlaced = false;
+    openWindow.flowGap = -1.f;
+    openWindow.flowTop = ImGui::GetCursorPosY();
+}
+
+void Gui::FlowGap(float gap) {
+    RequireWindow("FlowGap");
+    openWindow.flowGap = gap;
+}
+
+float Gui::EndFlow() {
+    RequireWindow("EndFlow");
+    if (!openWindow.flowing) {
+        throw std::logic_error("Gui::EndFlow is called without a flow");
+    }
+    openWindow.flowing = false;
+    return (ImGui::GetCursorPosY() - openWindow.flowTop) / openWindow.scale;
 }
 
 float Gui::RowHeight() {

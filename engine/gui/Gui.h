@@ -47,6 +47,13 @@ public:
     // The next widget goes on the same row, `gap` GUI pixels after the last one (< 0: the
     // style's spacing).
     static void SameLine(float gap = -1.f);
+    // Buttons and toggles between BeginFlow and EndFlow go left to right, each after the last
+    // with the style's spacing (or the gap FlowGap sets for the next one), and start a new row
+    // when one would run past the window's right edge. EndFlow returns the rows' height in GUI
+    // pixels, spacing below included.
+    static void BeginFlow();
+    static void FlowGap(float gap);
+    static float EndFlow();
     // Height of one row of widgets (a button or toggle), in GUI pixels.
     static float RowHeight();
     // A line over everything, outside any window (debug overlays): from `from` to `to` in GUI

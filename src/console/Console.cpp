@@ -135,7 +135,9 @@ void Console::OnGUI() {
 }
 
 void Console::DrawLogsList() {
-    engine::Gui::BeginScrollView(scrollPosition_, engine::Gui::RowHeight());
+    // The toolbar below takes what it took last frame: more rows on a narrow screen.
+    engine::Gui::BeginScrollView(scrollPosition_,
+                                 toolbarHeight_ > 0.f ? toolbarHeight_ : engine::Gui::RowHeight());
     engine::Gui::SetFontSize(static_cast<float>(logFontSize_));
     ForEachShownEntry([this](const Log& log) {
         const engine::Color color = LogTypeColor(log.type);
@@ -165,15 +167,15 @@ bool Console::IsScrolledToBottom(float contentHeight, float viewHeight, float in
 }
 
 void Console::DrawToolbar() {
+    engine::Gui::BeginFlow();
     if (engine::Gui::Button(clearLabel.text, clearLabel.tooltip)) {
         logs_.clear();
     }
-    engine::Gui::SameLine();
     for (engine::LogType kind : toolbarKinds) {
         engine::Gui::Toggle(engine::LogTypeName(kind), logTypeFilters_[Index(kind)]);
-        engine::Gui::SameLine(kToolbarGap);
+        engine::Gui::FlowGap(kToolbarGap);
     }
     engine::Gui::Toggle(collapseLabel.text, isCollapsed_, collapseLabel.tooltip);
-    engine::Gui::SameLine();
     engine::Gui::Toggle(onlyOne.text, onlyLastMessage_, onlyOne.tooltip);
+    toolbarHeight_ = engine::Gui::EndFlow();
 }

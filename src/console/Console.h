@@ -130,6 +130,7 @@ private:
     engine::Rect titleBarRect_{0.f, 0.f, 10000.f, 20.f};
     float windowX_ = 20.f;
     float windowY_ = 20.f;
+    float toolbarHeight_ = 0.f;  // GUI pixels, as the toolbar was laid out last frame
     std::array<bool, 5> logTypeFilters_{true, true, true, true, true};  // by LogType
     // Last: unregistered (waiting for a capture running on another thread) before the queue
     // it fills is destroyed, also when the console is freed without being disabled.

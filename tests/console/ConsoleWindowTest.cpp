@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "engine/gui/ImmediateGui.h"
 #include "tests/console/ConsoleFixture.h"
 
@@ -91,6 +94,36 @@ TEST_F(ConsoleWindow, ClearEmptiesTheList) {
     Step();
     EXPECT_TRUE(console->Logs().empty());
 }
+
+// On a phone-wide screen the toolbar wraps onto more rows, and the list leaves room for them:
+// nothing runs past the window's edges, at any width.
+class NarrowConsole : public ConsoleFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NarrowConsole, ToolbarWrapsInsideTheWindow) {
+    ConsoleFixture::SetUp();
+    const int width = GetParam();
+    world.GetInput().SetScreen(width, 640, 0.f);
+    engine::ImmediateGui gui{world};
+    world.SetRenderCallback([&gui, width] { gui.Frame(width, 640); });
+    console->SetOpenOnStart(true);
+    for (int i = 0; i < 100; ++i) {
+        engine::Debug::Log("entry " + std::to_string(i));
+    }
+    Step(4);
+    const ImGuiWindow* window = nullptr;
+    for (const ImGuiWindow* candidate : ImGui::GetCurrentContext()->Windows) {
+        if (!(candidate->Flags & ImGuiWindowFlags_ChildWindow) && candidate->Active) {
+            window = candidate;
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    const ImVec2 inner(window->Size.x - window->WindowPadding.x * 2.f,
+                       window->Size.y - window->TitleBarHeight() - window->WindowPadding.y * 2.f);
+    EXPECT_LE(window->ContentSize.x, inner.x + 0.5f) << "screen width " << width;
+    EXPECT_LE(window->ContentSize.y, inner.y + 0.5f) << "screen width " << width;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, NarrowConsole, ::testing::Values(800, 360, 240));
 
 }  // namespace
 }  // namespace console_testing
