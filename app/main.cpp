@@ -28,6 +28,7 @@
 #endif
 #include "content/level/LevelScene.h"
 #include "content/materials/PatternsListing.h"
+#include "content/ui/LevelUi.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
@@ -61,6 +62,8 @@ void OnLevelFailure(bool headless, const std::string& error) {
 void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
     RegisterLevelScene(world, assetsRoot);
 #ifndef __EMSCRIPTEN__  // the showcase's bots need navigation, which the web build has not
+    static_assert(ShowcaseScene::BuildIndex == ShowcaseSceneIndex,
+                  "the start screen's debug button opens the showcase by this index");
     ShowcaseScene::Register(world, assetsRoot);
 #endif
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/bot/BotTemplate.h"
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiPalette.h"
 #include "engine/math/Quat.h"
 #include "engine/navigation/NavMeshStatic.h"
 #include "engine/navigation/NavMeshWorld.h"

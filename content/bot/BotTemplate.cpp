@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "content/bot/HeadLabel.h"
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiPalette.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshFilter.h"

@@ -10,7 +10,6 @@
 #include "content/showcase/DebugLinesOverlay.h"
 #include "content/showcase/ShowcaseParts.h"
 #include "content/showcase/ShowcaseStatus.h"
-#include "content/ui/LevelUi.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderWarmup.h"
 #include "src/data/JsonAsset.h"
@@ -22,9 +21,6 @@
 #include "src/input/TouchController.h"
 #include "src/input/TouchObject.h"
 #include "src/materials/MaterialSelector.h"
-
-static_assert(ShowcaseScene::BuildIndex == ShowcaseSceneIndex,
-              "the start screen's debug button opens the showcase by this index");
 
 ShowcaseAssets ShowcaseScene::Load(const std::filesystem::path& assetsRoot) {
     const std::filesystem::path folder = assetsRoot / "materials";

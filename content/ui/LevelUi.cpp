@@ -2,7 +2,7 @@
 
 #include "content/ui/LevelUiParts.h"
 #include "content/ui/ScreenFit.h"
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"

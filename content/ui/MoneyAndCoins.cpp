@@ -1,6 +1,6 @@
 #include "content/ui/LevelUiParts.h"
-#include "content/ui/UiFactory.h"
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiFactory.h"
+#include "content/uikit/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "content/ui/LevelUiParts.h"
-#include "content/ui/UiFactory.h"
 #include "content/ui/UiLayout.h"
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiFactory.h"
+#include "content/uikit/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"

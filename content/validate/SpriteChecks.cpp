@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "content/bot/BotTemplate.h"
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiPalette.h"
 #include "content/validate/AssetCheckers.h"
 #include "content/validate/AssetValidation.h"
 #include "content/validate/SpriteTags.h"

@@ -1,4 +1,4 @@
-#include "content/ui/UiPalette.h"
+#include "content/uikit/UiPalette.h"
 
 namespace UiPalette {
 
