@@ -2,10 +2,11 @@
 // and a render callback, so the morphs, the cameras' draw lists and the UI's layout run as in a
 // real frame. Reports the heap allocations of the world's frames (the player's own decisions
 // between frames are not counted): every play frame from the one after the scene's start
-// phase up to the frame that loads the next level (the goal is none); the first frame, whose
-// start phase binds the scene; and the level-to-level scene load. The player's report line,
-// written by its end-of-level listener inside a frame, belongs to the test harness, not the
-// game: those allocations are counted apart (harness_allocs_per_level).
+// phase up to the frame that loads the next level, per frame and per level (the goal is none;
+// play_allocs_per_level shows a few where allocs_per_frame makes them a small fraction); the
+// first frame, whose start phase binds the scene; and the level-to-level scene load. The
+// player's report line, written by its end-of-level listener inside a frame, belongs to the
+// test harness, not the game: those allocations are counted apart (harness_allocs_per_level).
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,7 @@ void LevelPlayHeadless(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         total.frames ? static_cast<double>(total.allocations) / static_cast<double>(total.frames)
                      : 0.0;
+    state.counters["play_allocs_per_level"] = static_cast<double>(total.allocations) / levels;
     state.counters["allocating_frames_per_level"] =
         static_cast<double>(total.allocatingFrames) / levels;
     state.counters["start_frame_allocs"] =

@@ -227,7 +227,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     BuildLight();
     HumanMoving& humanMoving = BuildStaging();
     BuildManagers(data, humanMoving);
-    const LevelUi ui = BuildLevelUi();
+    const LevelUi ui = BuildLevelUi(data.artInstaller);
     auto& binding = GameObject::Create("LevelCharacter").AddComponent<LevelCharacterBinding>();
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);

@@ -31,11 +31,11 @@ Menus::GUIManager& BuildGuiManager(const LevelUi& ui) {
 
 }  // namespace
 
-LevelUi BuildLevelUi() {
-    return BuildLevelUi(UiPalette::DefaultFont());
+LevelUi BuildLevelUi(const ArtInstaller& art) {
+    return BuildLevelUi(art, UiPalette::DefaultFont());
 }
 
-LevelUi BuildLevelUi(const engine::FontRef& font) {
+LevelUi BuildLevelUi(const ArtInstaller& art, const engine::FontRef& font) {
     using namespace LevelUiParts;
     LevelUi ui;
     engine::RectTransform& root = engine::RectTransform::CreateObject("Canvas");
@@ -47,8 +47,8 @@ LevelUi BuildLevelUi(const engine::FontRef& font) {
     engine::Transform& canvas = root.GetTransform();
     BuildPlayScreen(canvas, font, ui);
     BuildStartScreen(canvas, font, ui);
-    BuildWinScreen(canvas, font, ui);
-    BuildLoseScreen(canvas, font, ui);
+    BuildWinScreen(canvas, font, art, ui);
+    BuildLoseScreen(canvas, font, art, ui);
     BuildReviveScreen(canvas, font, ui);
     BuildPlayerController(canvas, ui);
     BuildMoneyAndCoins(canvas, font, scaler, ui);

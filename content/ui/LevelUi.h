@@ -37,8 +37,10 @@ class Texture;
 namespace Menus {
 class GUIManager;
 }
+struct ArtInstaller;
 class AnswerPrecent;
 class CoinsTakeUIManager;
+class EmojiSetter;
 class EndGameLoseMenu;
 class EndGameWinMenu;
 class GameplayMenu;
@@ -80,6 +82,7 @@ struct LevelUi {
 
     engine::Ref<EndGameWinMenu> winMenu;
     engine::Ref<engine::TextLabel> winTitle;
+    engine::Ref<EmojiSetter> winEmoji;
     engine::Ref<AnswerPrecent> answerPrecent;
     engine::Ref<NextLevelPanel> nextLevelPanel;
     engine::Ref<engine::Button> doubleButton;
@@ -88,6 +91,7 @@ struct LevelUi {
 
     engine::Ref<EndGameLoseMenu> loseMenu;
     engine::Ref<engine::Button> loseNextButton;
+    engine::Ref<EmojiSetter> loseEmoji;
     engine::Ref<ReviveMenu> reviveMenu;
     engine::Ref<ReviveTimer> reviveTimer;
 
@@ -96,8 +100,9 @@ struct LevelUi {
     engine::Ref<engine::SpawnPool> coinsPool;
 };
 
-LevelUi BuildLevelUi(const engine::FontRef& font);
-LevelUi BuildLevelUi();  // with the default font
+// The end screens' emoji come from `art`'s lists, made into sprites here.
+LevelUi BuildLevelUi(const ArtInstaller& art, const engine::FontRef& font);
+LevelUi BuildLevelUi(const ArtInstaller& art);  // with the default font
 
 // Shows `texture` (a render texture of the reference face) in the preview image.
 void ShowReferenceFace(engine::Image& preview, const engine::Texture& texture);

@@ -15,8 +15,11 @@ namespace LevelUiParts {
 
 void BuildPlayScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui);
 void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui);
-void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui);
-void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui);
+// The end screens' emoji are made from `art` as the screens are built.
+void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, const ArtInstaller& art,
+                    LevelUi& ui);
+void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font,
+                     const ArtInstaller& art, LevelUi& ui);
 void BuildReviveScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui);
 // The always-on play controller; needs the play screen built.
 void BuildPlayerController(engine::Transform& canvas, LevelUi& ui);

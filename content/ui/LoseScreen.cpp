@@ -12,7 +12,8 @@
 namespace LevelUiParts {
 
 // Laid out like the win screen, the character's face left in sight.
-void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
+void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font,
+                     const ArtInstaller& art, LevelUi& ui) {
     using namespace UiLayout;
     engine::RectTransform& menu = UiFactory::HiddenStretch("EndGameLoseMenu", canvas);
     UiFactory::AddImage(menu, UiPalette::Invisible, {}, true);
@@ -24,7 +25,9 @@ void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font, Lev
     engine::RectTransform& emoji = UiFactory::Element(
         "Emoji", parent, BesideSeatedFace, Left, {BesideSeatedFaceOffset, 0.f}, {120.f, 120.f});
     UiFactory::AddImage(emoji, engine::Color::White());
-    emoji.GetGameObject().AddComponent<EmojiSetter>().SetIsPositive(false);
+    auto& emojiSetter = emoji.GetGameObject().AddComponent<EmojiSetter>();
+    emojiSetter.SetIsPositive(false);
+    emojiSetter.Prepare(art);  // the screen is hidden: the setter starts in a play frame
 
     engine::Button& next = UiFactory::AddButton(
         UiFactory::Element("NextButton", parent, Bottom, Bottom, {0.f, 170.f}, {460.f, 130.f}),
@@ -34,6 +37,7 @@ void BuildLoseScreen(engine::Transform& canvas, const engine::FontRef& font, Lev
     next.OnClick().Add(engine::Delegate<void()>::Bind<&EndGameLoseMenu::NextClick>(&lose));
     ui.loseMenu = &lose;
     ui.loseNextButton = &next;
+    ui.loseEmoji = &emojiSetter;
 }
 
 }  // namespace LevelUiParts

@@ -68,7 +68,8 @@ void BuildNextLevelPanel(engine::Transform& menu, const engine::FontRef& font, L
 
 // The finished face stays in sight: the title between the play screen's second row and the
 // face, the emoji beside the face, the match over the panel's buttons. Nothing dims the level.
-void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
+void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, const ArtInstaller& art,
+                    LevelUi& ui) {
     engine::RectTransform& menu = UiFactory::HiddenStretch("EndGameWinMenu", canvas);
     UiFactory::AddImage(menu, UiPalette::Invisible, {}, true);  // holds the presses off the level
     engine::Transform& parent = menu.GetTransform();
@@ -79,7 +80,9 @@ void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, Leve
     engine::RectTransform& emoji = UiFactory::Element(
         "Emoji", parent, BesideSeatedFace, Left, {BesideSeatedFaceOffset, 0.f}, {120.f, 120.f});
     UiFactory::AddImage(emoji, engine::Color::White());
-    emoji.GetGameObject().AddComponent<EmojiSetter>().SetIsPositive(true);
+    auto& emojiSetter = emoji.GetGameObject().AddComponent<EmojiSetter>();
+    emojiSetter.SetIsPositive(true);
+    emojiSetter.Prepare(art);  // the screen is hidden: the setter starts in a play frame
 
     constexpr float kAnswerBottom =
         kPanelBottom + kMainButtonSize.y + kButtonGap + kNoThanksSize.y + kButtonGap;
@@ -100,6 +103,7 @@ void BuildWinScreen(engine::Transform& canvas, const engine::FontRef& font, Leve
     win.SetAnswerPrecent(&answer);
     ui.winMenu = &win;
     ui.winTitle = &title;
+    ui.winEmoji = &emojiSetter;
     ui.answerPrecent = &answer;
 }
 

@@ -23,8 +23,7 @@ protected:
         world.GetInput().SetScreen(720, 1280, 0.f);
         world.RegisterScene(0, "Level", [this] {
             ++loads;
-            AddLevelManagers();
-            ui = BuildLevelUi();
+            ui = BuildLevelUi(AddLevelManagers().artInstaller);
         });
         world.LoadScene(0);
         Step(2);  // built at the end of the first frame, started in the second

@@ -24,12 +24,14 @@
 #include "src/ui/screens/StartGameMenu.h"
 #include "src/ui/screens/TapToStartButton.h"
 #include "src/ui/screens/UiPlayerController.h"
+#include "src/ui/widgets/EmojiSetter.h"
 #include "tests/ui/screens/LevelSceneFixture.h"
 
 namespace ui_test {
 namespace {
 
 using Menus::GUIManager;
+using ::testing::Contains;
 using ::testing::UnorderedElementsAre;
 
 class Screens : public LevelSceneFixture {};
@@ -122,6 +124,33 @@ TEST_F(Screens, EmptyPanelButtonsAreSkipped) {
     ui.nextLevelPanel->SetNoThanksButton({});
     ui.nextLevelPanel->ShowContinue(true);
     EXPECT_TRUE(ui.continueButton->GetGameObject().ActiveSelf());
+}
+
+// The end screens' emoji are made when the scene is built: the game's lists, emptied after
+// that, no longer matter. Each one appears in the frame after its screen opens.
+TEST_F(Screens, EndScreensShowTheEmojiMadeWhenTheSceneWasBuilt) {
+    struct Case {
+        const char* screen;
+        engine::Ref<EmojiSetter> emoji;
+        std::vector<std::string> list;
+    };
+    const ArtInstaller art = TestArt();
+    const Case cases[] = {{"EndGameWinMenu", ui.winEmoji, art.PositiveEmoji},
+                          {"EndGameLoseMenu", ui.loseEmoji, art.NegativeEmoji}};
+    GameManager::Instance()->artInstaller = {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const engine::Image& image = *c.emoji->GetComponent<engine::Image>();
+        GUIManager::Open(c.screen, false);
+        EXPECT_FALSE(image.Sprite());
+        Step();
+        ASSERT_TRUE(image.Sprite());
+        EXPECT_THAT(c.list, Contains(image.Sprite()->textureName));
+        EXPECT_EQ(image.Sprite()->name, image.Sprite()->textureName);
+        EXPECT_EQ(image.Sprite()->pixelSize, engine::Vector2(120.f, 120.f));
+        GUIManager::Close(c.screen);
+    }
+    EXPECT_EQ(Faults(), "");
 }
 
 // Each way back to the level scene, pressed on screen.

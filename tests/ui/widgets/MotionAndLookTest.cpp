@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Image.h"
+#include "src/data/ArtInstaller.h"
 #include "src/ui/widgets/BreathAnimationUI.h"
 #include "src/ui/widgets/EmojiSetter.h"
 #include "src/ui/widgets/ResetButton.h"
@@ -55,6 +56,30 @@ TEST_F(Widgets, AnEmptyEmojiListIsReportedAndTheImageKept) {
 
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "NegativeEmoji list is empty"));
     EXPECT_FALSE(image.Sprite());
+}
+
+// A screen's builder prepares the setter from its art; the start picks from that list and
+// asks the game for nothing, unless the list was switched after preparing.
+TEST_F(Widgets, APreparedEmojiSetterPicksFromTheListItWasHanded) {
+    ArtInstaller handed;
+    handed.PositiveEmoji = {"handed_happy"};
+    handed.NegativeEmoji = {"handed_sad"};
+    engine::RectTransform& keptRect = AddElement("Kept");
+    keptRect.SetSizeDelta({120.f, 90.f});
+    auto& kept = keptRect.GetGameObject().AddComponent<engine::Image>();
+    keptRect.GetGameObject().AddComponent<EmojiSetter>().Prepare(handed);
+    engine::RectTransform& switchedRect = AddElement("Switched");
+    auto& switched = switchedRect.GetGameObject().AddComponent<engine::Image>();
+    auto& switchedSetter = switchedRect.GetGameObject().AddComponent<EmojiSetter>();
+    switchedSetter.Prepare(handed);
+    switchedSetter.SetIsPositive(false);
+    Step();
+
+    ASSERT_TRUE(kept.Sprite() && switched.Sprite());
+    EXPECT_EQ(kept.Sprite()->name, "handed_happy");
+    EXPECT_EQ(kept.Sprite()->textureName, "handed_happy");
+    EXPECT_EQ(kept.Sprite()->pixelSize, engine::Vector2(120.f, 90.f));
+    EXPECT_THAT(switched.Sprite()->textureName, AnyOf("emoji_sad", "emoji_angry"));
 }
 
 TEST_F(Widgets, ResetLoadsTheLevelScene) {
