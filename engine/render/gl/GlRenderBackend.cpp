@@ -446,6 +446,10 @@ void GlRenderBackend::UploadTexture(const Texture2D& texture) {
     textures_.Upload(texture);
 }
 
+void GlRenderBackend::PrepareTarget(const RenderTexture& target) {
+    textures_.Target(target);
+}
+
 void GlRenderBackend::PrepareScene() {
     // The cameras' passes with nothing drawn: their meshes and textures go to the GPU.
     // (Cameras draw into the installed backend.)

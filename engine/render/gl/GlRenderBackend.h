@@ -71,6 +71,8 @@ public:
     // pixels), then runs the preparer the UI renderer set. Does nothing unless this is the
     // installed backend, which the cameras draw into.
     void PrepareScene() override;
+    // Makes the target's framebuffer now, so that a first pass into it in play makes nothing.
+    void PrepareTarget(const RenderTexture& target) override;
 
     // For drawing over the frame (the UI): binds the screen at this size, with the viewport
     // over all of it. When no camera drew into the screen this frame, it is cleared to opaque
