@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 struct CharacterModel;
 
@@ -12,7 +13,6 @@ class LazyCharacterModel {
 public:
     explicit LazyCharacterModel(std::filesystem::path file) : file_(std::move(file)) {}
 
-    const std::filesystem::path& File() const { return file_; }
     // The model, read on the first call. Throws AssetError as LoadCharacterModel does; a
     // read that failed keeps nothing, so the next call reads again and reports again.
     std::shared_ptr<const CharacterModel> Get();
