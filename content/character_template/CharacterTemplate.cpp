@@ -8,6 +8,7 @@
 
 #include "content/character/CharacterLayout.h"
 #include "content/character/CharacterModel.h"
+#include "content/character/LazyCharacterModel.h"
 #include "content/character_template/BlendShapeMirror.h"
 #include "content/character_template/CharacterRig.h"
 #include "content/character_template/CharacterSprites.h"
@@ -252,6 +253,14 @@ engine::Template CharacterTemplate::Make(std::shared_ptr<const CharacterModel> m
                                          std::string name) {
     return engine::Template(
         name, [model = std::move(model), name]() -> GameObject& { return Build(*model, name); });
+}
+
+engine::Template CharacterTemplate::Make(std::shared_ptr<LazyCharacterModel> model,
+                                         std::string name) {
+    return engine::Template(name, [model = std::move(model), name]() -> GameObject& {
+        const std::shared_ptr<const CharacterModel> loaded = model->Get();
+        return Build(*loaded, name);
+    });
 }
 
 float CharacterTemplate::Sensitivity(int screenWidth) {

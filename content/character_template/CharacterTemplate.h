@@ -21,6 +21,7 @@
 #include "engine/core/Template.h"
 
 struct CharacterModel;
+class LazyCharacterModel;
 
 class CharacterTemplate {
 public:
@@ -39,6 +40,10 @@ public:
     // A template `name` that builds the character from `model`; every instance shares its
     // meshes and owns copies of the materials it recolours.
     static engine::Template Make(std::shared_ptr<const CharacterModel> model,
+                                 std::string name = Name);
+    // The same from a model read on the first instantiation and kept for later ones; that
+    // instantiation throws the read's AssetError (and the next one reads again).
+    static engine::Template Make(std::shared_ptr<LazyCharacterModel> model,
                                  std::string name = Name);
     // Weight units per pixel so that a drag of FullDragScreenShare of `screenWidth` pixels
     // (ReferenceWidth when 0) moves a weight from 0 to 100.

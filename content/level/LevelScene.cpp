@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/character/CharacterModel.h"
+#include "content/character/LazyCharacterModel.h"
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
 #include "content/level/LevelDebugServices.h"
@@ -204,20 +204,22 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     return data;
 }
 
-void LevelScene::Register(engine::World& world, const std::filesystem::path& assetsRoot) {
+LevelCharacters LevelScene::Register(engine::World& world,
+                                     const std::filesystem::path& assetsRoot) {
     auto data = std::make_shared<const LevelSceneData>(Load(assetsRoot));
     const std::filesystem::path characters = assetsRoot / "characters";
-    // Every model is read before any template is registered, so a bad one registers nothing.
-    std::vector<engine::Template> templates{CharacterTemplate::Make(
-        std::make_shared<const CharacterModel>(LoadCharacterModel(characters / "Character.gltf")))};
+    // Every name is checked before any template is registered, so a bad one registers nothing.
+    // The models are read when a level first instantiates them.
+    LevelCharacters made{{CharacterTemplate::Name,
+                          std::make_shared<LazyCharacterModel>(characters / "Character.gltf")}};
     for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
-        templates.push_back(CharacterTemplate::Make(
-            std::make_shared<const CharacterModel>(LoadCharacterModel(characters / name)), name));
+        made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
     }
-    for (engine::Template& entry : templates) {
-        engine::TemplateLibrary::Register(std::move(entry));
+    for (const LevelCharacter& character : made) {
+        engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
     }
     world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
+    return made;
 }
 
 void LevelScene::Build(const LevelSceneData& data) {

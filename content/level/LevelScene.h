@@ -18,7 +18,9 @@
 //   the services of LevelDebugServices.h (analytics starter, debug console)
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/level/LevelPatterns.h"
@@ -32,6 +34,7 @@
 namespace engine {
 class World;
 }
+class LazyCharacterModel;
 
 struct LevelSceneData {
     DataInstaller dataInstaller;
@@ -40,6 +43,13 @@ struct LevelSceneData {
     std::vector<LevelSO> levels;
     LevelPatternAssets patterns;  // <assets>/materials
 };
+
+// A character template the level scene registered, and the model it reads when first used.
+struct LevelCharacter {
+    std::string name;
+    std::shared_ptr<LazyCharacterModel> model;
+};
+using LevelCharacters = std::vector<LevelCharacter>;
 
 class LevelScene {
 public:
@@ -56,13 +66,16 @@ public:
     // The installers of <assets>/installers and the level list <assets>/levels/levels.json.
     // Throws AssetError naming the file, the field and the value of bad data.
     static LevelSceneData Load(const std::filesystem::path& assetsRoot);
-    // Loads the data and the characters, then registers the scene with `world` under
-    // BuildIndex. <assets>/characters/Character.gltf becomes the template "Character"; a
-    // level whose "character" ends in ".gltf" names a file under <assets>/characters, loaded
-    // and registered as a template of that name. Throws AssetError for bad data (a character
-    // path leaving that folder names the level file and the value; a model that does not fit
-    // names its file); nothing is registered then.
-    static void Register(engine::World& world, const std::filesystem::path& assetsRoot);
+    // Loads the data, registers the character templates, then registers the scene with
+    // `world` under BuildIndex. <assets>/characters/Character.gltf becomes the template
+    // "Character"; a level whose "character" ends in ".gltf" names a file under
+    // <assets>/characters, registered as a template of that name. No model is read here: a
+    // template reads its file when a level first instantiates it and keeps the model for the
+    // rest of the run, so a model that does not fit throws (naming its file) at that
+    // instantiation. Throws AssetError for bad names (a character path leaving that folder,
+    // or naming no file, names the level file and the value); nothing is registered then.
+    // Returns the templates registered, the built-in first.
+    static LevelCharacters Register(engine::World& world, const std::filesystem::path& assetsRoot);
     // The glTF file under `characters` that a level's "character" field names, or nullopt
     // when it names a registered template (the built-in one included). Throws AssetError
     // naming the field when it is neither, leaves the folder or names no file.

@@ -168,4 +168,20 @@ TEST(ContactSheetCommand, BadDataFailsNamingTheFileAndWritesNothing) {
     EXPECT_FALSE(fs::exists(dir.File("sheet.png")));
 }
 
+// A character is read when its first level is drawn: a damaged one still stops the sheet.
+TEST(ContactSheetCommand, ALevelWithADamagedCharacterFailsNamingItAndWritesNothing) {
+    const LevelsCopy copy(3, 0);  // the second level plays Ada
+    const fs::path ada = copy.Root() / "characters" / "Ada.gltf";
+    engine::testing::WriteBytes(ada.string(), "{\"asset\":");
+    app_testing::ExecutableResult result;
+    if (!RunSheet({"contact-sheet", copy.File("sheet.png"), "--assets", copy.Root()}, result)) {
+        GTEST_SKIP() << result.err;
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Level2.json: the level cannot be set up: " + ada.string()),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(copy.File("sheet.png")));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// The executable over assets whose level names a glTF character that does not fit the
-// layout: it says which file is wrong and exits with an error, without crashing.
+// The executable over assets whose first level names a glTF character that does not fit the
+// layout: that level cannot be set up when it loads, at start-up; the run says which file is
+// wrong and exits with an error, without crashing.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -43,7 +44,10 @@ TEST(BrokenCharacterRun, ExitsWithAMessageNamingTheFile) {
     ASSERT_TRUE(WIFEXITED(status)) << "the run did not exit by itself";
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const std::string message = ReadBytes(errors);
-    EXPECT_EQ(message.rfind("facesculpt: " + (characters / "Broken.gltf").string() + ": ", 0), 0u)
+    EXPECT_EQ(message.rfind("facesculpt: the level cannot be set up: " +
+                                (characters / "Broken.gltf").string() + ": ",
+                            0),
+              0u)
         << message;
     EXPECT_NE(message.find("morph targets"), std::string::npos) << message;
 }

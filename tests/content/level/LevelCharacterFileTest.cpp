@@ -1,14 +1,18 @@
 // A level may name a glTF file under assets/characters as its character: the level scene
-// loads it and registers it as a template of that name. Names that leave the folder and
-// models that do not fit the layout are refused with errors naming what is wrong.
+// registers it as a template of that name and reads the model when a level first needs it,
+// once a run. Names that leave the folder are refused at registration and models that do not
+// fit the layout when their level loads, with errors naming what is wrong.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "content/character/LazyCharacterModel.h"
 #include "content/character_template/CharacterRig.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
@@ -20,6 +24,7 @@
 #include "src/framework/EventManager.h"
 #include "src/game/LevelManager.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace level_test {
@@ -142,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, CharacterOutsideTheFolder,
                                            "heads/../../Character.gltf"),
                          [](const auto& info) { return CaseName::Spelled(info.param); });
 
-TEST(LevelCharacterFile, AModelThatDoesNotFitTheLayoutIsRefusedNamingItsFile) {
+// Registration reads no model, so a damaged one surfaces when its level loads: the level is
+// not set up, the host hears the error naming the file, and every later load of that level
+// reads the file again and reports again rather than keep a half-made character.
+TEST(LevelCharacterFile, AModelThatDoesNotFitTheLayoutFailsItsLevelNamingItsFile) {
     const CopiedAssets assets("Broken.gltf");
     assets.WriteCharacter("Broken.gltf", [](Json& file) {
         for (Json& mesh : file["meshes"]) {
@@ -151,9 +159,27 @@ TEST(LevelCharacterFile, AModelThatDoesNotFitTheLayoutIsRefusedNamingItsFile) {
             }
         }
     });
-    const std::string error = RegisterError(assets.Root());
-    EXPECT_NE(error.find(assets.CharacterFile("Broken.gltf")), std::string::npos) << error;
-    EXPECT_EQ(engine::TemplateLibrary::Find("Broken.gltf"), nullptr);
+    SceneWorld scene(assets.Root());
+    const LevelCharacters characters = LevelScene::Register(scene.World(), assets.Root());
+    ASSERT_NE(engine::TemplateLibrary::Find("Broken.gltf"), nullptr);
+    const engine::testing::LogCapture log;
+    std::vector<std::string> told;
+    LevelManager::SetFailureHandler([&told](const std::string& error) { told.push_back(error); });
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        scene.World().LoadScene(LevelScene::BuildIndex);
+        scene.World().Step(1.f / 60.f);
+        ASSERT_EQ(told.size(), static_cast<size_t>(load));
+        EXPECT_NE(told.back().find(assets.CharacterFile("Broken.gltf")), std::string::npos)
+            << told.back();
+        EXPECT_EQ(LevelManager::Instance()->SetUpError(), told.back());
+        EXPECT_FALSE(LevelManager::Instance()->Character());
+    }
+    LevelManager::SetFailureHandler({});
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, assets.CharacterFile("Broken.gltf")));
+    EXPECT_EQ(characters.at(1).name, "Broken.gltf");
+    EXPECT_EQ(characters.at(1).model->Reads(), 2);
+    EXPECT_FALSE(characters.at(1).model->IsLoaded());
 }
 
 // Neither a .gltf file nor a template anyone registered: the start screen would have no
@@ -171,6 +197,51 @@ TEST(LevelCharacterFile, AMissingModelIsRefusedNamingItsFile) {
     const CopiedAssets assets("Absent.gltf");
     const std::string error = RegisterError(assets.Root());
     EXPECT_NE(error.find(assets.CharacterFile("Absent.gltf")), std::string::npos) << error;
+}
+
+// How often each registered character's file has been read, by template name.
+std::map<std::string, int> Reads(const LevelCharacters& characters) {
+    std::map<std::string, int> reads;
+    for (const LevelCharacter& character : characters) {
+        reads[character.name] = character.model->Reads();
+    }
+    return reads;
+}
+
+// Start-up pays for no model; each scene load reads only a character no earlier load read, and
+// later instances share the kept model.
+TEST(LevelCharacterLoad, EachModelIsReadByTheFirstLevelThatNeedsItOnly) {
+    const fs::path assets = LevelScene::DefaultAssetsRoot();
+    SceneWorld scene(assets);
+    const LevelCharacters characters = LevelScene::Register(scene.World(), assets);
+    std::map<std::string, int> expected = {{"Character", 0}, {"Ada.gltf", 0},   {"Bruno.gltf", 0},
+                                           {"Mira.gltf", 0}, {"Kenji.gltf", 0}, {"Lena.gltf", 0},
+                                           {"Omar.gltf", 0}};
+    EXPECT_EQ(Reads(characters), expected);
+    for (const auto& [name, reads] : expected) {
+        EXPECT_NE(engine::TemplateLibrary::Find(name), nullptr) << name;
+    }
+
+    std::shared_ptr<engine::Mesh> firstFace;
+    // Level 1 and level 8 play the built-in character, level 2 Ada.
+    for (const auto& [level, character] : std::vector<std::pair<int, std::string>>{
+             {0, "Character"}, {7, "Character"}, {1, "Ada.gltf"}}) {
+        SCOPED_TRACE(level);
+        scene.World().GetPrefs().SetInt("CurrentLevel", level);
+        scene.World().LoadScene(LevelScene::BuildIndex);
+        scene.World().Step(1.f / 60.f);
+        const engine::Ref<engine::GameObject> built = LevelManager::Instance()->Character();
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->Name(), character + "(Clone)");
+        expected[character] = 1;
+        EXPECT_EQ(Reads(characters), expected);
+        const std::shared_ptr<engine::Mesh> face =
+            built->GetComponent<CharacterRig>()->Parts().face->SharedMesh();
+        if (level == 7) {
+            EXPECT_EQ(face, firstFace) << "the second level did not share the kept model";
+        }
+        firstFace = face;
+    }
 }
 
 }  // namespace

@@ -147,6 +147,13 @@ const std::vector<FaultCase>& FaultCases() {
              WriteBytes((copy.Root() / "characters" / "Character.gltf").string(), "{\"asset\":");
              return Fault{"Character.gltf", "(file)"};
          }},
+        // The game reads a level's character only when that level loads: validation reads it
+        // before play.
+        {"DamagedLevelCharacter",
+         [](const AssetsCopy& copy) {
+             WriteBytes((copy.Root() / "characters" / "Ada.gltf").string(), "{\"asset\":");
+             return Fault{"Ada.gltf", "(file)"};
+         }},
         {"FontIndexOutsideLanguageFonts",
          [](const AssetsCopy& copy) {
              const fs::path file = copy.Root() / "Resources" / "Lang" / "Zulu.txt";
