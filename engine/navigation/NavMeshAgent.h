@@ -44,9 +44,9 @@ public:
     void SetIsStopped(bool stopped);
     Vector3 Velocity() const;
     bool IsOnNavMesh() const;
-    // Places the agent at the mesh point at `position` (within its radius and height of it) at
-    // rest, without a destination. False, with an error and nothing changed, when the point is
-    // farther from the mesh or there is no mesh.
+    // Places the agent at rest, without a destination, at the mesh point nearest `position`
+    // within two radii across and a height up or down (of the mesh's agent settings). False,
+    // with an error and nothing changed, when no mesh point is that near or there is no mesh.
     bool Warp(Vector3 position);
 
 protected:
