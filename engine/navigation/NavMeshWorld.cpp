@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshWorld.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -25,7 +26,10 @@ dtCrowdAgentParams CrowdParams(const NavMeshWorld::AgentParams& params) {
     crowd.collisionQueryRange = params.radius * 12.f;
     crowd.pathOptimizationRange = params.radius * 30.f;
     crowd.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                        DT_CROWD_SEPARATION;
+    if (params.avoidWalls) {  // avoidance steers round walls and agents alike
+        crowd.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
     crowd.obstacleAvoidanceType = 3;  // the finest of Detour's default avoidance settings
     crowd.separationWeight = 2.f;
     return crowd;
@@ -33,6 +37,21 @@ dtCrowdAgentParams CrowdParams(const NavMeshWorld::AgentParams& params) {
 
 Vector3 ToVector(const float* v) {
     return {v[0], v[1], v[2]};
+}
+
+// The polygon nearest to `point` within `extents` of it, and its point nearest to `point`; 0
+// when none is that near.
+dtPolyRef FindPoly(const dtNavMeshQuery& query, Vector3 point, Vector3 extents, Vector3& onMesh) {
+    const dtQueryFilter filter;
+    dtPolyRef poly = 0;
+    float nearest[3];
+    if (dtStatusFailed(query.findNearestPoly(&point.x, &extents.x, &filter, &poly, nearest))) {
+        return 0;
+    }
+    if (poly != 0) {
+        onMesh = ToVector(nearest);
+    }
+    return poly;
 }
 
 }  // namespace
@@ -100,28 +119,23 @@ void NavMeshWorld::SceneUnloaded() {
     settings_ = {};
 }
 
+Vector3 NavMeshWorld::NearExtents() const {
+    return {settings_.agentRadius * 2.f, settings_.agentHeight, settings_.agentRadius * 2.f};
+}
+
+bool NavMeshWorld::NearbyPoint(Vector3 point, Vector3& onMesh) const {
+    return query_ && FindPoly(*query_, point, NearExtents(), onMesh) != 0;
+}
+
 bool NavMeshWorld::NearestPoint(Vector3 point, Vector3& onMesh) const {
     if (!query_) {
         return false;
     }
-    dtQueryFilter filter;
     // Near first (cheap), then as far as the whole mesh: a point off the mesh goes to the
     // nearest point on it.
-    const Vector3 nearExtents(settings_.agentRadius * 2.f, settings_.agentHeight,
-                              settings_.agentRadius * 2.f);
     const Vector3 centre = (meshMin_ + meshMax_) * 0.5f;
     const Vector3 farExtents = (meshMax_ - meshMin_) * 0.5f + glm::abs(point - centre) + 1.f;
-    for (const Vector3& extents : {nearExtents, farExtents}) {
-        dtPolyRef poly = 0;
-        float nearest[3];
-        if (dtStatusSucceed(
-                query_->findNearestPoly(&point.x, &extents.x, &filter, &poly, nearest)) &&
-            poly != 0) {
-            onMesh = ToVector(nearest);
-            return true;
-        }
-    }
-    return false;
+    return NearbyPoint(point, onMesh) || FindPoly(*query_, point, farExtents, onMesh) != 0;
 }
 
 int NavMeshWorld::AgentCount() const {
@@ -191,10 +205,8 @@ bool NavMeshWorld::SetAgentTarget(PoolHandle handle, Vector3 target, Vector3& on
     if (index < 0 || !NearestPoint(target, onMesh)) {
         return false;
     }
-    dtPolyRef poly = 0;
-    float nearest[3];
-    const float extents[3] = {0.1f, 0.1f, 0.1f};  // onMesh lies on the mesh already
-    query_->findNearestPoly(&onMesh.x, extents, crowd_->getFilter(0), &poly, nearest);
+    Vector3 unused;
+    const dtPolyRef poly = FindPoly(*query_, onMesh, Vector3(0.1f), unused);  // on it already
     return poly != 0 && crowd_->requestMoveTarget(index, poly, &onMesh.x);
 }
 
@@ -206,19 +218,53 @@ void NavMeshWorld::HaltAgent(PoolHandle handle) {
     }
 }
 
+bool NavMeshWorld::WarpAgent(PoolHandle handle, Vector3 position, Vector3& onMesh) {
+    const int index = CrowdIndex(handle);
+    const dtPolyRef poly = index < 0 ? 0 : FindPoly(*query_, position, NearExtents(), onMesh);
+    if (poly == 0) {
+        return false;
+    }
+    crowd_->resetMoveTarget(index);
+    // As the crowd sets up a new agent: a corridor at the new place, nothing planned or moving.
+    dtCrowdAgent& agent = *crowd_->getEditableAgent(index);
+    agent.corridor.reset(poly, &onMesh.x);
+    agent.boundary.reset();
+    agent.partial = false;
+    agent.topologyOptTime = 0.f;
+    agent.nneis = 0;
+    agent.ncorners = 0;
+    agent.desiredSpeed = 0.f;
+    agent.state = DT_CROWDAGENT_STATE_WALKING;
+    dtVcopy(agent.npos, &onMesh.x);
+    dtVset(agent.disp, 0.f, 0.f, 0.f);
+    dtVset(agent.dvel, 0.f, 0.f, 0.f);
+    dtVset(agent.nvel, 0.f, 0.f, 0.f);
+    dtVset(agent.vel, 0.f, 0.f, 0.f);
+    return true;
+}
+
 Vector3 NavMeshWorld::AgentVelocity(PoolHandle handle) const {
     const dtCrowdAgent* agent = CrowdAgent(handle);
     return agent ? ToVector(agent->vel) : Vector3(0.f);
 }
 
-float NavMeshWorld::AgentPathDistance(PoolHandle handle, Vector3 target) const {
+bool NavMeshWorld::AgentPathEnd(PoolHandle handle, Vector3& end) const {
+    const dtCrowdAgent* agent = CrowdAgent(handle);
+    if (!agent || agent->targetState != DT_CROWDAGENT_TARGET_VALID) {
+        return false;
+    }
+    end = ToVector(agent->corridor.getTarget());
+    return true;
+}
+
+float NavMeshWorld::AgentPathDistance(PoolHandle handle, Vector3 end) const {
     const dtCrowdAgent* agent = CrowdAgent(handle);
     if (!agent) {
         return 0.f;
     }
     Vector3 from = ToVector(agent->npos);
     if (agent->targetState != DT_CROWDAGENT_TARGET_VALID || agent->ncorners == 0) {
-        return glm::distance(from, target);
+        return glm::distance(from, end);
     }
     float distance = 0.f;
     for (int i = 0; i < agent->ncorners; ++i) {
@@ -227,16 +273,13 @@ float NavMeshWorld::AgentPathDistance(PoolHandle handle, Vector3 target) const {
         from = corner;
     }
     if (!(agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-        distance += glm::distance(from, target);
+        distance += glm::distance(from, end);  // beyond the corners the crowd looks ahead to
     }
     return distance;
 }
 
-void NavMeshWorld::AfterUpdate(float deltaTime) {
-    if (!crowd_ || deltaTime <= 0.f) {
-        return;
-    }
-    crowd_->update(deltaTime, nullptr);
+template <typename Visit>
+void NavMeshWorld::ForEachAgent(Visit visit) {
     for (size_t index = 0; index < byCrowdIndex_.size(); ++index) {
         const PoolHandle handle = byCrowdIndex_[index];
         const AgentSlot* slot = agents_.Get(handle);
@@ -248,12 +291,22 @@ void NavMeshWorld::AfterUpdate(float deltaTime) {
             RemoveAgent(handle);
             continue;
         }
-        if (owner->IsDestroying()) {
-            continue;  // its OnDisable takes it off the crowd at the end of the frame
+        if (!owner->IsDestroying()) {  // one destroying leaves in its OnDisable, at frame end
+            visit(*owner, static_cast<int>(index));
         }
-        const dtCrowdAgent* agent = crowd_->getAgent(static_cast<int>(index));
-        owner->CrowdMoved(ToVector(agent->npos), ToVector(agent->vel), deltaTime);
     }
+}
+
+void NavMeshWorld::AfterUpdate(float deltaTime) {
+    if (!crowd_ || deltaTime <= 0.f) {
+        return;
+    }
+    ForEachAgent([](NavMeshAgent& agent, int) { agent.TakeMovedTransform(); });
+    crowd_->update(deltaTime, nullptr);
+    ForEachAgent([this, deltaTime](NavMeshAgent& agent, int index) {
+        const dtCrowdAgent& moved = *crowd_->getAgent(index);
+        agent.CrowdMoved(ToVector(moved.npos), ToVector(moved.vel), deltaTime);
+    });
 }
 
 }  // namespace engine

@@ -44,11 +44,15 @@ public:
     bool HasMesh() const { return mesh_ != nullptr; }
     // The point of the mesh nearest to `point` (anywhere on it); false without a mesh.
     bool NearestPoint(Vector3 point, Vector3& onMesh) const;
+    // The same within an agent's reach (two radii across, a height up or down); false when
+    // `point` is farther from the mesh, or without a mesh.
+    bool NearbyPoint(Vector3 point, Vector3& onMesh) const;
     int AgentCount() const;  // agents on the mesh
 
     // ---- used by NavMeshAgent
     struct AgentParams {
         float radius, height, speed, acceleration;
+        bool avoidWalls = true;  // off on the last stretch: a wall there would hold it off the end
     };
     PoolHandle AddAgent(NavMeshAgent& agent, Vector3 position, const AgentParams& params);
     void RemoveAgent(PoolHandle handle);
@@ -57,9 +61,16 @@ public:
     // Moves towards the point of the mesh nearest to `target`, written to `onMesh`.
     bool SetAgentTarget(PoolHandle handle, Vector3 target, Vector3& onMesh);
     void HaltAgent(PoolHandle handle);
+    // Places the agent at the mesh point near `position` (written to `onMesh`), without a
+    // path or a speed; false, the agent unchanged, when no mesh point is near.
+    bool WarpAgent(PoolHandle handle, Vector3 position, Vector3& onMesh);
     Vector3 AgentVelocity(PoolHandle handle) const;
-    // Along the agent's path corners to `target`; a straight line where no path is known.
-    float AgentPathDistance(PoolHandle handle, Vector3 target) const;
+    // Where the agent's planned path ends: its target, or the reachable point nearest to it
+    // when the target cannot be reached. False while no path is planned.
+    bool AgentPathEnd(PoolHandle handle, Vector3& end) const;
+    // Along the agent's path corners to `end` (where its path ends); a straight line while no
+    // path is planned.
+    float AgentPathDistance(PoolHandle handle, Vector3 end) const;
 
     void SceneBuilt() override;
     void SceneUnloaded() override;
@@ -77,6 +88,9 @@ private:
         Ref<NavMeshAgent> owner;
     };
 
+    template <typename Visit>
+    void ForEachAgent(Visit visit);  // each live agent not being destroyed, with its crowd index
+    Vector3 NearExtents() const;     // how near a point an agent's reach looks for the mesh
     const dtCrowdAgent* CrowdAgent(PoolHandle handle) const;
     int CrowdIndex(PoolHandle handle) const;
 

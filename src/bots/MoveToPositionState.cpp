@@ -8,7 +8,7 @@ void MoveToPositionState::OnEnter() {
 }
 
 void MoveToPositionState::OnUpdate() {
-    if (DistanceToDestination() < 0.1f) {
+    if (RemainingDistance() < 0.1f) {
         ChangeState<SelectState>();
     }
 }

@@ -13,7 +13,7 @@ void MoveToTargetState::OnUpdate() {
         return;
     }
     Data().Agent->SetDestination(Data().TargetToMove->Position());
-    if (DistanceToDestination() < 0.1f) {
+    if (RemainingDistance() < 0.1f) {
         ChangeState<SelectState>();
     }
 }

@@ -10,7 +10,7 @@ void RandomWalkingState::OnEnter() {
 }
 
 void RandomWalkingState::OnUpdate() {
-    if (DistanceToDestination() < 0.5f) {
+    if (RemainingDistance() < 0.5f) {
         ChangeState<SelectState>();
     }
 }

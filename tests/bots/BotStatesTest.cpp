@@ -76,6 +76,37 @@ TEST(BotStates, MoveToPositionWalksThereThenSelects) {
     EXPECT_LT(FlatDistance(world.bot->GetTransform().Position(), {6.f, 0.f, -4.f}), 0.1f);
 }
 
+// Where the bot cannot stand on the point itself it walks as near as it can, and arrives.
+TEST(BotStates, MoveToAPositionOutOfReachEndsAsNearAsTheBotCanCome) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 nearest;  // where the bot can stand nearest to it
+    };
+    // The ground's mesh ends about a radius inside its edges at +-20; an island lies beyond.
+    for (const Case& c :
+         {Case{"a corner of the ground's rim", {19.5f, 0.f, 19.5f}, {19.5f, 0.f, 19.5f}},
+          Case{"a point on an island", {30.f, 0.f, 0.f}, {19.5f, 0.f, 0.f}}}) {
+        SCOPED_TRACE(c.name);
+        BotWorld world;
+        world.Load([] {
+            engine::GameObject& island = engine::GameObject::Create("Island");
+            island.GetTransform().SetPosition({30.f, -0.5f, 0.f});
+            island.AddComponent<engine::BoxCollider>().SetSize({6.f, 1.f, 6.f});
+            island.AddComponent<engine::NavMeshStatic>();
+        });
+        world.Data().PositionToMove = c.position;
+        world.Step();
+        ASSERT_TRUE(world.Machine().Trigger("MoveToPositionState"));
+        int frames = 0;
+        while (world.Machine().CurrentStateName() == "MoveToPositionState" && frames++ < 60 * 12) {
+            world.Step();
+        }
+        EXPECT_EQ(world.Data().PrevState, "MoveToPositionState");
+        EXPECT_LT(FlatDistance(world.bot->GetTransform().Position(), c.nearest), 0.3f);
+    }
+}
+
 TEST(BotStates, MoveToTargetFollowsItsTarget) {
     BotWorld world;
     engine::GameObject* target = nullptr;

@@ -1,44 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/math/Quat.h"
-#include "engine/navigation/NavMeshAgent.h"
-#include "engine/navigation/NavMeshStatic.h"
 #include "engine/navigation/NavMeshWorld.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "tests/engine/navigation/NavMeshTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
-
-// A 20 x 20 ground whose top is at y = 0, and blocking boxes on it.
-class NavMeshTest : public ::testing::Test {
-protected:
-    World world;
-
-    NavMeshTest() { AddBox("Ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f}, true); }
-
-    GameObject& AddBox(const char* name, Vector3 position, Vector3 size, bool walkable) {
-        GameObject& object = GameObject::Create(name);
-        object.GetTransform().SetPosition(position);
-        object.AddComponent<BoxCollider>().SetSize(size);
-        object.AddComponent<NavMeshStatic>().SetWalkable(walkable);
-        return object;
-    }
-    NavMeshAgent& AddAgent(Vector3 position) {
-        GameObject& object = GameObject::Create("Agent");
-        object.GetTransform().SetPosition(position);
-        return object.AddComponent<NavMeshAgent>();
-    }
-    NavMeshWorld& Navigation() { return NavMeshWorld::Current(); }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            world.Step(1.f / 60.f);
-        }
-    }
-};
 
 TEST_F(NavMeshTest, AgentWalksAroundAWallToItsDestination) {
     // A wall across the middle, open only beyond x = 6.
@@ -137,6 +107,7 @@ TEST_F(NavMeshTest, DestroyedAgentLeavesTheCrowdAndItsSlotGoesToTheNext) {
     first.SetDestination({3.f, 0.f, 0.f});
     Step(1);
     Object::Destroy(&first.GetGameObject());
+    first.GetTransform().SetPosition({0.f, 0.f, 3.f});  // no move is taken from one destroying
     Step(2);  // the crowd steps while it is destroying, then it is released
     EXPECT_EQ(Navigation().AgentCount(), 0);
     NavMeshAgent& second = AddAgent({3.f, 0.f, 3.f});
