@@ -159,6 +159,12 @@ BulletScene::BulletScene(World&)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.f, -9.81f, 0.f));
+    // Two compounds meet through the compound-against-any-shape algorithm, as a compound meets
+    // a box: Bullet's own compound pair algorithm builds and frees a pair cache for every
+    // pair of bodies that comes near, and allocates in its steps.
+    dispatcher_->registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE,
+                                             configuration_->getCollisionAlgorithmCreateFunc(
+                                                 COMPOUND_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
     // Room for a scene's worth, so switching colliders and bodies on and off allocates no
     // handle room in play.
     statics_.Reserve(64);
@@ -292,7 +298,9 @@ void BulletScene::BodyEnabled(Rigidbody& body) {
     const Transform& transform = body.GetTransform();
     entry.scale = transform.LossyScale();
     entry.depth = Depth(transform);
-    entry.compound = std::make_unique<btCompoundShape>();
+    // No AABB tree over its children: a body has a few colliders, and walking them all is as
+    // quick as the tree, which only Bullet's allocating compound pair algorithm needs.
+    entry.compound = std::make_unique<btCompoundShape>(false);
     btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, entry.compound.get());
     entry.body = std::make_unique<btRigidBody>(info);
     entry.body->setUserIndex(kBodyTag);

@@ -47,7 +47,7 @@ struct StaticEntry {
 
 // A body of one collider takes that collider's shape, its centre of mass at the shape's
 // centre (offset in the object); a body of several takes a compound shape about the object's
-// origin (Bullet's compound collisions allocate in every step).
+// origin.
 struct BodyEntry {
     Rigidbody* owner = nullptr;
     std::unique_ptr<btRigidBody> body;
