@@ -208,6 +208,7 @@ void BulletScene::AddStatic(Collider& collider) {
     entry.scale = transform.LossyScale();
     entry.position = transform.Position();
     entry.rotation = transform.Rotation();
+    entry.syncedStamp = Transform::LastChangeStamp();
     entry.part = MakeShapePart(collider, entry.scale);
     if (!entry.part.shape) {
         return;
@@ -525,13 +526,22 @@ void BulletScene::BuildJoint(JointEntry& entry) {
 
 // ---- stepping -----------------------------------------------------------------------------
 
-void BulletScene::SyncFromTransforms() {
+void BulletScene::SyncStatics() {
+    const uint64_t now = Transform::LastChangeStamp();
+    if (now == staticsSyncedStamp_) {
+        return;  // no transform anywhere changed since the last sync
+    }
+    staticsSyncedStamp_ = now;
     for (size_t i = 0; i < statics_.OrderSize(); ++i) {
         StaticEntry* entry = statics_.Get(statics_.OrderAt(i));
         if (!entry || !entry->object) {
             continue;
         }
         const Transform& transform = entry->collider->GetTransform();
+        if (transform.HierarchyChangeStamp() <= entry->syncedStamp) {
+            continue;
+        }
+        entry->syncedStamp = now;
         const Vector3 position = transform.Position();
         const Quaternion rotation = transform.Rotation();
         const Vector3 scale = transform.LossyScale();
@@ -550,6 +560,10 @@ void BulletScene::SyncFromTransforms() {
         entry->object->setWorldTransform(WorldPose(transform) * entry->part.local);
         dynamics_->updateSingleAabb(entry->object.get());
     }
+}
+
+void BulletScene::SyncFromTransforms() {
+    SyncStatics();
     for (size_t i = 0; i < bodies_.OrderSize(); ++i) {
         BodyEntry* entry = bodies_.Get(bodies_.OrderAt(i));
         if (!entry) {
