@@ -29,7 +29,16 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+uint64_t Transform::HierarchyChangeStamp() const {
+    uint64_t latest = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        latest = std::max(latest, t->changeStamp_);
+    }
+    return latest;
+}
+
 void Transform::DetachFromParent() {
+    MarkChanged();
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -51,7 +60,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::quat rotation = Rotation();
     glm::vec3 scale = LossyScale();
 
-    DetachFromParent();
+    DetachFromParent();  // stamps it: its world pose now derives from the new parent
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
@@ -131,6 +140,7 @@ void Transform::SetAsFirstSibling() {
 
 void Transform::SetLocalRotation(glm::quat rotation) {
     localRotation_ = glm::normalize(rotation);
+    MarkChanged();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const {
@@ -138,6 +148,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = Quat::Euler(degrees);
+    MarkChanged();
 }
 
 glm::vec3 Transform::Position() const {
@@ -146,6 +157,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    MarkChanged();
 }
 
 glm::quat Transform::Rotation() const {
@@ -155,6 +167,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat rotation) {
     localRotation_ =
         glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+    MarkChanged();
 }
 
 glm::vec3 Transform::EulerAngles() const {

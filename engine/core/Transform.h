@@ -3,6 +3,7 @@
 // Rotations are quaternions; Euler angles are degrees, read back in [0, 360).
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -36,11 +37,17 @@ public:
     void SetAsFirstSibling();
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        localPosition_ = position;
+        MarkChanged();
+    }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(glm::quat rotation);
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        localScale_ = scale;
+        MarkChanged();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -67,16 +74,28 @@ public:
     void Rotate(glm::vec3 eulerDegrees);  // in local space
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
 
+    // Change stamps, so a cache of a world pose knows when to take it again: every change of
+    // a transform's local values or of its parent stamps it with the next number of one
+    // program-wide count (main thread only). A pose taken at stamp S is still true while
+    // HierarchyChangeStamp() <= S.
+    uint64_t ChangeStamp() const { return changeStamp_; }
+    uint64_t HierarchyChangeStamp() const;  // the latest of itself and its ancestors
+    static uint64_t LastChangeStamp() { return lastChangeStamp_; }  // of any transform
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void MarkChanged() { changeStamp_ = ++lastChangeStamp_; }
+
+    static inline uint64_t lastChangeStamp_ = 0;
 
     Transform* parent_ = nullptr;  // structural links, maintained by the world
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
+    uint64_t changeStamp_ = ++lastChangeStamp_;
 };
 
 }  // namespace engine

@@ -159,6 +159,12 @@ BulletScene::BulletScene(World&)
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())) {
     dynamics_->setGravity(btVector3(0.f, -9.81f, 0.f));
+    // Two compounds meet through the compound-against-any-shape algorithm, as a compound meets
+    // a box: Bullet's own compound pair algorithm builds and frees a pair cache for every
+    // pair of bodies that comes near, and allocates in its steps.
+    dispatcher_->registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE,
+                                             configuration_->getCollisionAlgorithmCreateFunc(
+                                                 COMPOUND_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
     // Room for a scene's worth, so switching colliders and bodies on and off allocates no
     // handle room in play.
     statics_.Reserve(64);
@@ -202,6 +208,7 @@ void BulletScene::AddStatic(Collider& collider) {
     entry.scale = transform.LossyScale();
     entry.position = transform.Position();
     entry.rotation = transform.Rotation();
+    entry.syncedStamp = Transform::LastChangeStamp();
     entry.part = MakeShapePart(collider, entry.scale);
     if (!entry.part.shape) {
         return;
@@ -292,7 +299,9 @@ void BulletScene::BodyEnabled(Rigidbody& body) {
     const Transform& transform = body.GetTransform();
     entry.scale = transform.LossyScale();
     entry.depth = Depth(transform);
-    entry.compound = std::make_unique<btCompoundShape>();
+    // No AABB tree over its children: a body has a few colliders, and walking them all is as
+    // quick as the tree, which only Bullet's allocating compound pair algorithm needs.
+    entry.compound = std::make_unique<btCompoundShape>(false);
     btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, entry.compound.get());
     entry.body = std::make_unique<btRigidBody>(info);
     entry.body->setUserIndex(kBodyTag);
@@ -517,13 +526,22 @@ void BulletScene::BuildJoint(JointEntry& entry) {
 
 // ---- stepping -----------------------------------------------------------------------------
 
-void BulletScene::SyncFromTransforms() {
+void BulletScene::SyncStatics() {
+    const uint64_t now = Transform::LastChangeStamp();
+    if (now == staticsSyncedStamp_) {
+        return;  // no transform anywhere changed since the last sync
+    }
+    staticsSyncedStamp_ = now;
     for (size_t i = 0; i < statics_.OrderSize(); ++i) {
         StaticEntry* entry = statics_.Get(statics_.OrderAt(i));
         if (!entry || !entry->object) {
             continue;
         }
         const Transform& transform = entry->collider->GetTransform();
+        if (transform.HierarchyChangeStamp() <= entry->syncedStamp) {
+            continue;
+        }
+        entry->syncedStamp = now;
         const Vector3 position = transform.Position();
         const Quaternion rotation = transform.Rotation();
         const Vector3 scale = transform.LossyScale();
@@ -542,6 +560,10 @@ void BulletScene::SyncFromTransforms() {
         entry->object->setWorldTransform(WorldPose(transform) * entry->part.local);
         dynamics_->updateSingleAabb(entry->object.get());
     }
+}
+
+void BulletScene::SyncFromTransforms() {
+    SyncStatics();
     for (size_t i = 0; i < bodies_.OrderSize(); ++i) {
         BodyEntry* entry = bodies_.Get(bodies_.OrderAt(i));
         if (!entry) {

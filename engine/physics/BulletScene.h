@@ -43,11 +43,12 @@ struct StaticEntry {
     Vector3 scale{1.f};
     Vector3 position{0.f};
     Quaternion rotation{1.f, 0.f, 0.f, 0.f};
+    uint64_t syncedStamp = 0;  // the transforms' change stamp its pose was taken at
 };
 
 // A body of one collider takes that collider's shape, its centre of mass at the shape's
 // centre (offset in the object); a body of several takes a compound shape about the object's
-// origin (Bullet's compound collisions allocate in every step).
+// origin.
 struct BodyEntry {
     Rigidbody* owner = nullptr;
     std::unique_ptr<btRigidBody> body;
@@ -119,6 +120,7 @@ public:
     void SyncFromTransforms();
 
 private:
+    void SyncStatics();
     void AddStatic(Collider& collider);
     void RemoveStatic(Collider& collider);
     void AttachToBody(BodyEntry& entry, Collider& collider);
@@ -142,7 +144,8 @@ private:
     HandlePool<JointEntry> joints_;
     std::vector<BodyEntry*> writeOrder_;  // bodies by depth, parents first
     bool writeOrderDirty_ = false;
-    bool jointsPending_ = false;  // a joint waits for a body
+    bool jointsPending_ = false;       // a joint waits for a body
+    uint64_t staticsSyncedStamp_ = 0;  // no transform changed since: the statics are in place
 };
 
 }  // namespace detail

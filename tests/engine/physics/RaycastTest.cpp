@@ -156,6 +156,82 @@ TEST_F(Raycast, ATieGoesToTheColliderEnabledFirst) {
     EXPECT_EQ(hit.collider, &second);
 }
 
+// A ray cast takes up what changed since the one before it, with no physics step between:
+// the box starts at (0, 0, 5) under a parent at the origin, and the change puts it on the
+// ray down from (0, 10, 0) to (0, 0, 0), or leaves it off that ray.
+TEST(RaycastStatic, SeesTheColliderWhereItIsNow) {
+    struct Case {
+        const char* what;
+        void (*change)(Transform& box, Transform& parent, Transform& other);
+        bool onNewRay;
+    };
+    const std::vector<Case> cases = {
+        {"moved itself",
+         [](Transform& box, Transform&, Transform&) {
+             box.SetPosition({0, 0, 0});
+         },
+         true},
+        {"moved in local space",
+         [](Transform& box, Transform&, Transform&) {
+             box.SetLocalPosition({0, 0, 0});
+         },
+         true},
+        {"its parent moved",
+         [](Transform&, Transform& parent, Transform&) {
+             parent.SetPosition({0, 0, -5});
+         },
+         true},
+        {"its parent turned it under the ray",
+         [](Transform&, Transform& parent, Transform&) {
+             parent.SetEulerAngles({90, 0, 0});
+         },
+         true},
+        {"scaled long enough to reach under the ray",
+         [](Transform& box, Transform&, Transform&) {
+             box.SetLocalScale({1, 1, 11});
+         },
+         true},
+        {"its parent scaled it down, off both rays",
+         [](Transform&, Transform& parent, Transform&) {
+             parent.SetLocalScale({0.05f, 1, 0.05f});
+         },
+         false},
+        {"reparented, keeping its local place",
+         [](Transform& box, Transform&, Transform& other) { box.SetParent(&other, false); }, true},
+        {"reparented, keeping its world place",
+         [](Transform& box, Transform&, Transform& other) { box.SetParent(&other, true); }, false},
+        {"its new parent moved after the reparenting",
+         [](Transform& box, Transform&, Transform& other) {
+             box.SetParent(&other, true);
+             other.SetPosition({0, 0, -10});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Transform& parent = GameObject::Create("Parent").GetTransform();
+        Transform& other = GameObject::Create("Other").GetTransform();
+        other.SetPosition({0, 0, -5});
+        GameObject& object = GameObject::Create("Box", &parent);
+        object.GetTransform().SetPosition({0, 0, 5});
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        const Ray oldRay({0, 10, 5}, {0, -1, 0});
+        const Ray newRay({0, 10, 0}, {0, -1, 0});
+        ASSERT_TRUE(Physics::Raycast(oldRay));
+        ASSERT_FALSE(Physics::Raycast(newRay));
+
+        c.change(object.GetTransform(), parent, other);
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast(newRay, hit), c.onNewRay);
+        if (c.onNewRay) {
+            EXPECT_EQ(hit.collider, &box);
+            EXPECT_NEAR(hit.point.y, box.Bounds().center.y + box.Bounds().extents.y, 1e-4f);
+        }
+        EXPECT_EQ(Physics::Raycast(oldRay), box.Bounds().Contains({0, 0, 5}));
+    }
+}
+
 TEST_F(Raycast, MaxDistanceAndDegenerateRays) {
     Box("Box", {0, 0, 5});
     Ray ray({0, 0, 0}, {0, 0, 1});
