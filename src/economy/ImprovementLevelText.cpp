@@ -4,6 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "src/economy/PurchasesManager.h"
+#include "src/framework/NumberExtensions.h"
 #include "src/localization/LanguageManager.h"
 #include "src/localization/LocalizationExtensions.h"
 
@@ -20,5 +21,6 @@ void ImprovementLevelText::Start() {
 
 void ImprovementLevelText::UpdateText() {
     const int level = purchases_->ImprovementLevel(isFirst_).Value();
-    Extensions::SetLocalizedText(*text_, "[improvement.level] " + std::to_string(level + 1));
+    Extensions::SetLocalizedText(
+        *text_, "[improvement.level] " + std::to_string(Extensions::SaturatingAdd(level, 1)));
 }

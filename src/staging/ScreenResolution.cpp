@@ -1,7 +1,6 @@
 #include "src/staging/ScreenResolution.h"
 
 #include <cmath>
-#include <exception>
 
 #include "engine/platform/OperatingSystem.h"
 #include "engine/render/Display.h"
@@ -49,7 +48,7 @@ void ScreenResolution::Start() {
             return;
         }
         BeginMeasuring();
-    } catch (const std::exception&) {
+    } catch (...) {  // the platform bridge may throw anything
     }
 }
 

@@ -119,6 +119,13 @@ TEST_F(Improvements, NegativeStoredCountersReadAsZero) {
     EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
 }
 
+// A tampered store at the largest level: the label shows that level, not one past the int range.
+TEST_F(Improvements, TheLargestStoredLevelIsShownAsItIs) {
+    engine::GetPrefs().SetInt("Improvement0Level", INT_MAX);
+    LoadShop();
+    EXPECT_EQ(Text("Level0"), "Level 2147483647");
+}
+
 TEST_F(Improvements, ADisabledButtonIgnoresTaps) {
     LoadShop();
     SetCoins(9);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/platform/OperatingSystem.h"
 #include "engine/render/Display.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -91,11 +93,21 @@ TEST_F(ScreenResolutionTest, AMeasurementOutlivesASceneReloadAndRunsOncePerRun) 
     EXPECT_FALSE(Reduced());
 }
 
+// Whatever the platform bridge throws, standard exception or not, is swallowed unreported.
 TEST_F(ScreenResolutionTest, AFailingVersionQueryChangesNothing) {
-    StartRun([]() -> int { throw std::runtime_error("not Android"); });
-    Play(4.f, 20.f);
-    EXPECT_FALSE(Reduced());
-    EXPECT_FALSE(world.GetPrefs().HasKey("LowRes"));
+    const std::vector<ScreenResolution::VersionQuery> failures = {
+        []() -> int { throw std::runtime_error("not Android"); },
+        []() -> int { throw 42; },
+    };
+    for (const ScreenResolution::VersionQuery& failure : failures) {
+        ScreenResolution::ResetRun();
+        engine::testing::LogCapture log;
+        StartRun(failure);
+        Play(4.f, 20.f);
+        EXPECT_TRUE(log.entries.empty());
+        EXPECT_FALSE(Reduced());
+        EXPECT_FALSE(world.GetPrefs().HasKey("LowRes"));
+    }
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ protected:
     void Start() override;
 
 private:
-    std::vector<engine::Ref<engine::GameObject>> pages;
     engine::Ref<engine::Transform> tabButtonsParent;
     engine::Ref<engine::Transform> tabPagesParent;
+    std::vector<engine::Ref<engine::GameObject>> pages;  // collected at start
 };
 
 }  // namespace Menus

@@ -30,7 +30,8 @@ void PrintTo(const ProgressCase& c, std::ostream* os) {
 class ProgressBarNumbers : public WidgetFixture,
                            public ::testing::WithParamInterface<ProgressCase> {};
 
-// The cached number strings end at 100; a player past level 99 still sees numbers.
+// The cached number strings end at 100; a player past level 99 still sees numbers, and the
+// largest counter of a tampered store has no next number past it.
 TEST_P(ProgressBarNumbers, ShowTheCurrentAndTheNextLevel) {
     SetLevel(GetParam().level);
     engine::RectTransform& rect = AddElement("ProgressBar");
@@ -52,7 +53,8 @@ TEST_P(ProgressBarNumbers, ShowTheCurrentAndTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, ProgressBarNumbers,
                          ::testing::Values(ProgressCase{0, "0", "1"}, ProgressCase{99, "99", "100"},
                                            ProgressCase{100, "100", "101"},
-                                           ProgressCase{1234, "1234", "1235"}),
+                                           ProgressCase{1234, "1234", "1235"},
+                                           ProgressCase{INT_MAX, "2147483647", "2147483647"}),
                          [](const auto& info) {
                              return "Level" + CaseName::Spelled(info.param.level);
                          });
