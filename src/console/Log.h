@@ -19,8 +19,7 @@ struct Log {
     bool Equals(const Log& other) const {
         return message == other.message && stackTrace == other.stackTrace && type == other.type;
     }
-    // The message, cut to its first maxMessageLength characters.
-    std::string_view GetTruncatedMessage() const {
-        return std::string_view(message).substr(0, maxMessageLength);
-    }
+    // The message, cut to its first maxMessageLength characters (UTF-8 code points, so a cut
+    // never splits one).
+    std::string_view GetTruncatedMessage() const;
 };

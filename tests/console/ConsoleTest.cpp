@@ -140,12 +140,39 @@ TEST_F(ConsoleCapture, CapOfZeroKeepsNothingAndANegativeCapIsRefused) {
     EXPECT_THROW(console->SetScaleFactor(0.f), std::invalid_argument);
 }
 
+std::string Repeated(std::string_view character, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) {
+        text += character;
+    }
+    return text;
+}
+
+// The cut counts characters, not bytes: a message of at most 16382 characters is shown whole
+// whatever its script, and a cut never splits a character.
 TEST(LogEntry, LongMessagesAreCutWhenShown) {
-    const std::pair<size_t, size_t> cases[] = {
-        {0, 0}, {16382, 16382}, {16383, 16382}, {20000, 16382}};
-    for (auto [length, shown] : cases) {
-        Log log{1, std::string(length, 'm'), "", LogType::Log};
-        EXPECT_EQ(log.GetTruncatedMessage().size(), shown) << length;
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string shown;
+    };
+    const std::string ascii(16382, 'm');
+    const std::string accented = Repeated("\u00e9", 16382);  // two bytes each
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"exactly the limit", ascii, ascii},
+        {"one more", ascii + "m", ascii},
+        {"20000", std::string(20000, 'm'), ascii},
+        {"two-byte characters at the limit", accented, accented},
+        {"two-byte characters past it", accented + "\u00e9\u00e9", accented},
+        {"three-byte character on the limit", ascii.substr(1) + "\u20ac" + "m",
+         ascii.substr(1) + "\u20ac"},
+    };
+    for (const Case& c : cases) {
+        Log log{1, c.message, "", LogType::Log};
+        const std::string_view shown = log.GetTruncatedMessage();
+        EXPECT_TRUE(shown == c.shown)
+            << c.name << ": " << shown.size() << " bytes shown, not " << c.shown.size();
     }
     EXPECT_TRUE((Log{1, "a", "b", LogType::Error}.Equals(Log{7, "a", "b", LogType::Error})));
 }

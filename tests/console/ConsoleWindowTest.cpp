@@ -81,6 +81,35 @@ TEST_F(ConsoleWindow, ManyEntriesFollowTheBottom) {
     EXPECT_FLOAT_EQ(console->ScrollPosition().y, 2147483648.f);
 }
 
+// Three identical messages are one entry: three lines of the list, or one row with the
+// badge when collapsed.
+TEST_F(ConsoleWindow, RepeatsDrawAsManyLinesOrAsOneCollapsedRow) {
+    const auto listHeight = [] {
+        for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+            if ((window->Flags & ImGuiWindowFlags_ChildWindow) && window->Active) {
+                return window->ContentSize.y;
+            }
+        }
+        return -1.f;
+    };
+    engine::Debug::Log("same");
+    Step(3);
+    const float oneLine = listHeight();
+    console->SetCollapsed(true);
+    Step(3);
+    const float oneRow = listHeight();
+    console->SetCollapsed(false);
+    engine::Debug::Log("same");
+    engine::Debug::Log("same");
+    Step(3);
+    ASSERT_EQ(console->Logs().size(), 1u);
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    EXPECT_NEAR(listHeight(), 3.f * oneLine + 2.f * spacing, 1.f);
+    console->SetCollapsed(true);
+    Step(3);
+    EXPECT_NEAR(listHeight(), oneRow, 1.f);
+}
+
 // The toolbar sits on the window's last row: Clear is its first widget.
 TEST_F(ConsoleWindow, ClearEmptiesTheList) {
     engine::Debug::Log("one");
