@@ -38,8 +38,10 @@ TEST(BrokenCharacterRun, ExitsWithAMessageNamingTheFile) {
     WriteBytes((characters / "Broken.gltf").string(), character.dump());
 
     const std::string errors = temp.File("stderr.txt");
+    // An empty store of its own: a level index stored by an earlier run would skip Level1.
     const std::string command = FACESCULPT_BIN_DIR "/facesculpt --headless --frames 1 --assets " +
-                                assets.string() + " > /dev/null 2> " + errors;
+                                assets.string() + " --prefs " + temp.File("prefs") +
+                                " > /dev/null 2> " + errors;
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "the run did not exit by itself";
     EXPECT_EQ(WEXITSTATUS(status), 1);
