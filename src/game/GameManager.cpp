@@ -33,8 +33,8 @@ void GameManager::OnDestroy() {
 void GameManager::OnEndGame(EndGameStatus status) {
     // Set first: the win menu reads it when it opens.
     status_ = status;
-    // The one place the end menu opens. Until the menu manager exists this goes through the
-    // opener seam; it becomes Menus::GUIManager::Open<EndGameWinMenu / EndGameLoseMenu>(false).
+    // The one place the end menu opens: through the menu manager the scene hands over (the
+    // level scene's is Menus::GUIManager::Open), so a scene without menus still ends its level.
     if (menuOpener_) {
         menuOpener_(status.win ? "EndGameWinMenu" : "EndGameLoseMenu", false);
     }

@@ -24,7 +24,7 @@ public:
     // The result of the level that ended last in this scene; win false, percent 0 until then.
     const EndGameStatus& Status() const { return status_; }
 
-    // Stand-in for the menu manager until it exists; while empty, no menu opens.
+    // The menu manager's Open, set by the scene; while empty, no menu opens.
     void SetMenuOpener(MenuOpener opener) { menuOpener_ = std::move(opener); }
 
 protected:
