@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/log/Debug.h"
+#include "src/ui/screens/TapToStartButton.h"
 
 namespace app {
 namespace {
@@ -117,6 +118,17 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 // The frames stepped so far, for the page and its test (Module._facesculpt_frames()).
 extern "C" EMSCRIPTEN_KEEPALIVE double facesculpt_frames() {
     return run ? static_cast<double>(run->frames) : 0.0;
+}
+
+// Whether the start screen waits for its tap (Module._facesculpt_start_screen()), for the test.
+extern "C" EMSCRIPTEN_KEEPALIVE int facesculpt_start_screen() {
+    const TapToStartButton* area = run ? run->world.FindObjectOfType<TapToStartButton>() : nullptr;
+    return area && area->IsActiveAndEnabled() ? 1 : 0;
+}
+
+// Whether the save-failure banner shows (Module._facesculpt_save_banner()), for the test.
+extern "C" EMSCRIPTEN_KEEPALIVE int facesculpt_save_banner() {
+    return run && run->banner.Showing() ? 1 : 0;
 }
 
 void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {

@@ -18,7 +18,40 @@
   });
   Module['arguments'] = args;
 
+  // Emscripten's IDBFS answers a copy neither when its transaction aborts (a full disk aborts
+  // it as it commits) nor with the error of a write that failed: the copy would never answer,
+  // or answer as if it worked. So the copy's transaction is watched for both.
+  function answerFailedCopies() {
+    var reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (src, dst, callback) {
+      var db = src.type === 'remote' ? src.db : dst.db;
+      var answered = false;
+      function answer(error) {
+        if (!answered) {
+          answered = true;
+          callback(error);
+        }
+      }
+      db.transaction = function () {
+        var transaction = IDBDatabase.prototype.transaction.apply(db, arguments);
+        transaction.addEventListener('error', function (event) {
+          answer(event.target.error || new Error('a write into IndexedDB failed'));
+        });
+        transaction.addEventListener('abort', function () {
+          answer(transaction.error || new Error('the IndexedDB transaction was aborted'));
+        });
+        return transaction;
+      };
+      try {
+        reconcile(src, dst, answer);
+      } finally {
+        delete db.transaction;  // the prototype's again
+      }
+    };
+  }
+
   Module['preRun'] = (Module['preRun'] || []).concat(function () {
+    answerFailedCopies();
     FS.mkdir('/persist');
     FS.mount(IDBFS, {}, '/persist');
     addRunDependency('facesculpt-store');
