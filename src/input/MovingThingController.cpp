@@ -21,7 +21,7 @@ void MovingThingController::Update() {
         const engine::Ray ray = camera->ScreenPointToRay(input.MousePosition());
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(ray, hit, kRayDistance, thingsLayer)) {
-            currentThing = &hit.collider->GetGameObject();
+            currentThing = &hit.transform->GetGameObject();  // the body's, if it has one
             OnTakeThing.Invoke(currentThing.Get());
         }
     }

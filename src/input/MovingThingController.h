@@ -1,8 +1,9 @@
 #pragma once
-// A camera-mounted drag of things: a press over a thing (a collider on thingsLayer) takes it,
-// while the primary button is held it sits where the pointer's ray meets the moving plane
-// (movingPlaneLayer), and the release drops it. It polls the button in its own Update, so it
-// needs no pointer routing. Its object must carry the camera. Main thread only.
+// A camera-mounted drag of things: a press over a thing (a collider on thingsLayer) takes it
+// (the rigid body's object when the collider belongs to one), while the primary button is
+// held it sits where the pointer's ray meets the moving plane (movingPlaneLayer), and the
+// release drops it. It polls the button in its own Update, so it needs no pointer routing.
+// Its object must carry the camera. Main thread only.
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/GameObject.h"

@@ -22,7 +22,7 @@ void RaycastAimInput::Aim(engine::Vector2 pointer) {
         return;
     }
     const engine::Vector3 p =
-        Extensions::ChangeZ(Extensions::ToVector3(pointer) + raycastPixelsOffset);
+        Extensions::ChangeZ(Extensions::ToVector3(pointer)) + raycastPixelsOffset;
     const engine::Ray ray = cam->ScreenPointToRay(p);
     const engine::Vector3 c = cam->GetTransform().Position();
     engine::RaycastHit hit;

@@ -138,6 +138,8 @@ void DetectSwipe() {
     }
     const engine::Vector2 v = state.secondPressPos - state.firstPressPos;
     const float length = glm::length(v) / state.dpcm;
+    // Never a swipe of no length (possible with a minimum of 0): it has no direction and would
+    // use up the press before the finger moves.
     if (length >= settings.minSwipeLength && length > 0.f) {
         state.swipeEndTime = engine::Time::GameTime();
         state.swipeVelocity = v * (state.swipeEndTime - state.swipeStartTime);

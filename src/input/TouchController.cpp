@@ -86,6 +86,12 @@ void TouchController::OnMouseUp() {
 }
 
 engine::Vector3 TouchController::GetTouchPosition() {
+    engine::Vector3 point;
+    ProjectPointer(point);
+    return point;
+}
+
+bool TouchController::ProjectPointer(engine::Vector3& point) {
     engine::Ray ray;
     engine::RaycastHit hit;
     if (PointerRay(_outRayCamera, ray) &&
@@ -94,8 +100,10 @@ engine::Vector3 TouchController::GetTouchPosition() {
         if (_lookPointVector) {
             engine::Debug::Log("Vector point:" + Text(hit.point), this);
         }
-        return hit.point;
+        point = hit.point;
+        return true;
     }
     const TouchObject* current = _currentObject.Get();
-    return current ? current->GetTransform().LocalPosition() : engine::Vector3(0.f);
+    point = current ? current->GetTransform().LocalPosition() : engine::Vector3(0.f);
+    return false;
 }

@@ -44,6 +44,9 @@ public:
     // Where the pointer's ray meets the touch zone; on a miss the picked object's local
     // position (so it stays put), or the origin when nothing is picked.
     engine::Vector3 GetTouchPosition();
+    // The same, and whether the ray met the touch zone: a drag step moves nothing on a miss,
+    // whatever axis order its object maps the point by.
+    bool ProjectPointer(engine::Vector3& point);
     // The object the last accepted press picked, if it is alive.
     TouchObject* CurrentObject() const { return _currentObject.Get(); }
 

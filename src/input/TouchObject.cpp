@@ -32,7 +32,9 @@ void TouchObject::MouseDrag() {
     if (!controller) {
         return;
     }
-    PointVector = controller->GetTouchPosition();
+    if (!controller->ProjectPointer(PointVector)) {
+        return;  // the ray missed the zone: the object stays where it is
+    }
     const engine::Vector3 target = GetMovedPosition(PointVector);
     const float t = std::clamp(_speedMoved * engine::Time::DeltaTime(), 0.f, 1.f);
     const engine::Vector3 current = GetTransform().LocalPosition();

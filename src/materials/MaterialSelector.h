@@ -32,6 +32,8 @@ public:
     static int SelectedIndex();
     // The selected pattern's name (ReadIndex); empty without a registry.
     static std::string SelectedPattern();
+    // The designer's `enabled` flag of the selector: a saved value of its own, not the
+    // component's enabled state, and none of the selector's operations consult it.
     static bool Enabled();
     // 0 <= index < the registry's pattern count; false without a selector or registry.
     static bool SupportPatternIndex(int index);

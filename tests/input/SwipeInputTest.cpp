@@ -159,6 +159,21 @@ TEST_F(SwipeTest, TriggerAtMinLengthReportsWhileHeldAndNotAgainAtRelease) {
     EXPECT_TRUE(SwipeInput::IsSwipingUp());  // held until the next press
 }
 
+// A minimum of 0 must not take a press that has not moved yet for a swipe without a
+// direction, which would use up the press before the finger goes anywhere.
+TEST_F(SwipeTest, WithoutAMinimumAPressThatHasNotMovedIsNoSwipe) {
+    swipe->minSwipeLength = 0.f;
+    swipe->triggerSwipeAtMinLength = true;
+    Subscribe();
+    Press(kStart);
+    Step();
+    EXPECT_TRUE(detected.empty());
+    EXPECT_FALSE(SwipeInput::IsSwiping());
+    MoveTo(kStart + Vector2(-3.f, 0.f));
+    ASSERT_EQ(detected.size(), 1u);
+    EXPECT_EQ(detected[0].direction, Swipe::Left);
+}
+
 TEST_F(SwipeTest, FirstTouchSwipes) {
     Subscribe();
     Finger(engine::TouchPhase::Began, kStart);

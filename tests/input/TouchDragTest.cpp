@@ -187,14 +187,25 @@ TEST_F(TouchDrag, PressOverEmptySpaceKeepsTheObjectPickedEarlier) {
     ExpectNear(ObjectPosition(), {1, 2, 3});
 }
 
-TEST_F(TouchDrag, ARayThatMissesTheZoneLeavesTheObjectInPlace) {
+// In every axis order: the point a miss stands for is the object's own position, which a
+// reordering must not turn into a move.
+class TouchDragMiss : public TouchDrag, public ::testing::WithParamInterface<ChoosenVector> {};
+
+TEST_P(TouchDragMiss, ARayThatMissesTheZoneLeavesTheObjectInPlace) {
+    touchObject->_chooseVector = GetParam();
     Press(Pixel({0, 0, 2}));
     engine::GameObject::Find("Zone")->SetActive(false);
     Input().PointerMove(Pixel({1, 2, 3}));
     world.Step(0.1f);
     ExpectNear(ObjectPosition(), {0, 0, 2});
+    ExpectNear(touchObject->PointVector, {0, 0, 2});
     EXPECT_EQ(drags, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, TouchDragMiss,
+                         ::testing::Values(ChoosenVector::XYZ, ChoosenVector::XZY,
+                                           ChoosenVector::YXZ, ChoosenVector::YZX,
+                                           ChoosenVector::ZYX, ChoosenVector::ZXY));
 
 TEST_F(TouchDrag, LogsProjectedPointsWhenAsked) {
     controller->_lookPointVector = true;
