@@ -1,7 +1,8 @@
 // Saving the preference store of the game's size (every key the game writes) to a real file in
 // a temporary folder, as at a level's end: a few values change, then the store is saved. Reports
 // the allocations of the first save after start-up and per steady save; the time per iteration is
-// the time per save, the fsyncs of the atomic replace included.
+// the time per save, the fsyncs of the atomic replace included. A second benchmark times the
+// file's text alone.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -59,9 +60,9 @@ void SaveGameSizedStore(benchmark::State& state) {
     prefs.SetInt(PrefsKeys::Improvement1Level, 2);
     prefs.SetInt(PrefsKeys::LowRes, 1);
     int finished = 0;
+    FinishLevel(prefs, finished);
     bool saved = true;
-    const uint64_t firstSave =
-        bench::CountAllocations([&] { saved &= SaveAfterLevel(prefs, finished); });
+    const uint64_t firstSave = bench::CountAllocations([&] { saved &= prefs.Save(); });
     for (auto _ : state) {
         saved &= SaveAfterLevel(prefs, finished);
     }
@@ -78,6 +79,25 @@ void SaveGameSizedStore(benchmark::State& state) {
     state.counters["allocs_per_save"] = static_cast<double>(steadySaves) / kCountedSaves;
 }
 BENCHMARK(SaveGameSizedStore)->Unit(benchmark::kMicrosecond);
+
+// The text alone, into the buffer a store keeps: the part of a save that is not the disk's.
+void WriteGameSizedText(benchmark::State& state) {
+    engine::PrefsEntries entries;
+    for (const char* key :
+         {PrefsKeys::CurrentLevel, PrefsKeys::Level, PrefsKeys::CoinsCount,
+          PrefsKeys::Improvement0Level, PrefsKeys::Improvement1Level, PrefsKeys::LowRes}) {
+        entries.emplace(key, 12345);
+    }
+    std::string text;
+    engine::WritePrefsFile(entries, text);
+    for (auto _ : state) {
+        engine::WritePrefsFile(entries, text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["allocs_per_write"] = static_cast<double>(
+        bench::CountAllocations([&] { engine::WritePrefsFile(entries, text); }));
+}
+BENCHMARK(WriteGameSizedText);
 
 }  // namespace
 

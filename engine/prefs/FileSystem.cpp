@@ -2,8 +2,8 @@
 
 namespace engine {
 
-FsResult FileSystem::WriteFile(const std::string& path, std::string_view bytes) {
-    const std::string temporaryPath = TemporaryPathFor(path);
+FsResult FileSystem::WriteFile(const std::string& path, const std::string& temporaryPath,
+                               std::string_view bytes) {
     FileHandle file{};
     if (FsResult opened = OpenForWrite(temporaryPath, file); !opened.ok) {
         return Abandon(temporaryPath, "open temporary file '" + temporaryPath + "'", opened);

@@ -57,11 +57,14 @@ public:
     virtual FsResult Rename(const std::string& from, const std::string& to) = 0;
 
     // Replaces `path` with `bytes` so that a crash at any moment leaves either the old or the new
-    // file: writes a temporary file beside it, flushes it and renames it over `path`. On failure
-    // the temporary file is removed and the error names the step and the file.
-    FsResult WriteFile(const std::string& path, std::string_view bytes);
+    // file: writes `temporaryPath` (TemporaryPathFor(path), which a caller that saves often
+    // computes once) beside it, flushes it and renames it over `path`. Allocates nothing unless a
+    // step fails; on failure the temporary file is removed and the error names the step and the
+    // file.
+    FsResult WriteFile(const std::string& path, const std::string& temporaryPath,
+                       std::string_view bytes);
 
-    // The name WriteFile gives its temporary file.
+    // The name of the temporary file beside `path` that WriteFile writes.
     static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 private:

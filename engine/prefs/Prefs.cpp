@@ -8,7 +8,15 @@
 
 namespace engine {
 
-Prefs::Prefs(std::string path, FileSystem& fs) : path_(std::move(path)), fs_(fs) {}
+Prefs::Prefs(std::string path, FileSystem& fs)
+    : path_(std::move(path)),
+      folder_(std::filesystem::path(path_).parent_path().string()),
+      temporaryPath_(FileSystem::TemporaryPathFor(path_)),
+      fs_(fs) {
+    if (!path_.empty()) {
+        saveText_.reserve(kSaveTextReserve);
+    }
+}
 
 void Prefs::Load() {
     values_.clear();
@@ -230,13 +238,13 @@ bool Prefs::Attempt(Clock::time_point now) {
 }
 
 FsResult Prefs::WriteStore() {
-    const std::string folder = std::filesystem::path(path_).parent_path().string();
-    if (!folder.empty()) {
-        if (FsResult created = fs_.CreateDirectories(folder); !created.ok) {
-            return FsResult::Failure("could not create folder '" + folder + "': " + created.error);
+    if (!folder_.empty()) {
+        if (FsResult created = fs_.CreateDirectories(folder_); !created.ok) {
+            return FsResult::Failure("could not create folder '" + folder_ + "': " + created.error);
         }
     }
-    return fs_.WriteFile(path_, WritePrefsFile(values_));
+    WritePrefsFile(values_, saveText_);
+    return fs_.WriteFile(path_, temporaryPath_, saveText_);
 }
 
 void Prefs::ReportSaveFailure(const std::string& error) {

@@ -25,6 +25,9 @@ public:
     // The wait before the first retry of a failed save; it doubles with each failure.
     static constexpr Clock::duration kFirstRetryDelay = std::chrono::seconds(1);
     static constexpr Clock::duration kLongestRetryDelay = std::chrono::minutes(1);
+    // Room for the file's text, made when the store is created: the game's store is a few
+    // hundred bytes.
+    static constexpr size_t kSaveTextReserve = 1024;
 
     // An empty path keeps the store in memory only: nothing is read or written.
     explicit Prefs(std::string path, FileSystem& fs = FileSystem::Real());
@@ -58,8 +61,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every value now; on failure logs why (each cause once until a save succeeds),
-    // keeps the old file and stays dirty.
+    // Writes every value now, without allocating while the file's text fits the buffer of the
+    // largest text written so far (kSaveTextReserve from the start); on failure logs why (each
+    // cause once until a save succeeds), keeps the old file and stays dirty.
     bool Save();
     // Saves when something changed since the last successful save. After a failed save it
     // tries again only once a value changes again or the retry delay has passed. True when
@@ -87,6 +91,10 @@ private:
     std::string FreeDamagedCopyPath() const;
 
     std::string path_;
+    // Made once, so that a save in steady play allocates nothing.
+    std::string folder_;  // empty: the path has none
+    std::string temporaryPath_;
+    std::string saveText_;  // the file's text, rewritten in place at each save
     FileSystem& fs_;
     PrefsEntries values_;
     std::vector<PrefsEntries::node_type> reserved_;  // entries made ahead, not in values_

@@ -46,10 +46,8 @@ void AppendEscaped(std::string& out, char c) {
     }
 }
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    // Plain runs are copied whole: long strings are mostly plain.
+// Plain runs are copied whole: long strings are mostly plain.
+void AppendEscapedText(std::string& out, std::string_view text) {
     size_t runStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (NeedsEscape(text[i])) {
@@ -59,13 +57,12 @@ std::string Escape(std::string_view text) {
         }
     }
     out.append(text.substr(runStart));
-    return out;
 }
 
 // Text from the file, shortened and escaped, for an error message.
 std::string Quote(std::string_view text) {
     std::string quoted = "'";
-    quoted += Escape(text.substr(0, kQuotedLength));
+    AppendEscapedText(quoted, text.substr(0, kQuotedLength));
     quoted += text.size() > kQuotedLength ? "...'" : "'";
     return quoted;
 }
@@ -83,10 +80,12 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::string FormatFloat(float value) {
+// Through a buffer on the stack, so a number costs no allocation of its own.
+template <typename Number>
+void AppendNumber(std::string& out, Number value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    out.append(buffer, result.ptr);
 }
 
 // Reads one line; on error fills `error` with what was wrong (without the line number).
@@ -276,18 +275,33 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
     return result;
 }
 
-std::string WritePrefsFile(const PrefsEntries& entries) {
-    std::string text = std::string(kHeaderName) + " " + std::to_string(kVersion) + "\n";
+void WritePrefsFile(const PrefsEntries& entries, std::string& text) {
+    text.clear();
+    text.append(kHeaderName);
+    text += ' ';
+    AppendNumber(text, kVersion);
+    text += '\n';
     for (const auto& [key, value] : entries) {
-        if (const int* number = std::get_if<int>(&value)) {
-            text += "i " + Escape(key) + "=" + std::to_string(*number);
-        } else if (const float* real = std::get_if<float>(&value)) {
-            text += "f " + Escape(key) + "=" + FormatFloat(*real);
+        const int* number = std::get_if<int>(&value);
+        const float* real = std::get_if<float>(&value);
+        text += number ? 'i' : real ? 'f' : 's';
+        text += ' ';
+        AppendEscapedText(text, key);
+        text += '=';
+        if (number) {
+            AppendNumber(text, *number);
+        } else if (real) {
+            AppendNumber(text, *real);
         } else {
-            text += "s " + Escape(key) + "=" + Escape(std::get<std::string>(value));
+            AppendEscapedText(text, std::get<std::string>(value));
         }
         text += '\n';
     }
+}
+
+std::string WritePrefsFile(const PrefsEntries& entries) {
+    std::string text;
+    WritePrefsFile(entries, text);
     return text;
 }
 

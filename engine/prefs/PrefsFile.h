@@ -40,5 +40,8 @@ struct PrefsParseResult {
 
 PrefsParseResult ParsePrefsFile(std::string_view text);
 std::string WritePrefsFile(const PrefsEntries& entries);
+// The same text into `text`, replacing what it held: a buffer kept between saves is reused
+// without allocating while the text fits its capacity.
+void WritePrefsFile(const PrefsEntries& entries, std::string& text);
 
 }  // namespace engine

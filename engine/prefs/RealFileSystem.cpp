@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -83,15 +86,28 @@ FsRead ReadCapped(int fd, size_t expectedSize) {
     }
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    return parent.empty() ? std::string(".") : parent.string();
+using FolderName = std::array<char, PATH_MAX>;
+
+// The folder of `path`, written into `folder` so that a save allocates nothing; null when it
+// does not fit, which a path the system has just accepted never does.
+const char* FolderOf(const std::string& path, FolderName& folder) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    const size_t length = std::max<size_t>(slash, 1);  // "/name" lies in the root
+    if (length >= folder.size()) {
+        return nullptr;
+    }
+    path.copy(folder.data(), length);
+    folder[length] = '\0';
+    return folder.data();
 }
 
 // Makes a rename inside `folder` survive a power cut. Some file systems cannot sync a folder and
 // say so with EINVAL; there the rename is as durable as it gets.
-FsResult SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+FsResult SyncFolder(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return ErrnoFailure();
     }
@@ -136,7 +152,12 @@ public:
         return ::stat(path.c_str(), &info) == 0;
     }
 
+    // The folder is there at almost every save, and checking for it allocates nothing.
     FsResult CreateDirectories(const std::string& path) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            return FsResult::Success();
+        }
         std::error_code error;
         std::filesystem::create_directories(path, error);
         return error ? FsResult::Failure(error.message()) : FsResult::Success();
@@ -194,7 +215,11 @@ public:
         if (::rename(from.c_str(), to.c_str()) != 0) {
             return ErrnoFailure();
         }
-        const std::string folder = FolderOf(to);
+        FolderName folderName;
+        const char* folder = FolderOf(to, folderName);
+        if (folder == nullptr) {
+            return FsResult::Failure("renamed, but the folder of '" + to + "' is too long to sync");
+        }
         if (FsResult synced = SyncFolder(folder); !synced.ok) {
             std::string error = "renamed, but syncing folder '";
             error += folder;

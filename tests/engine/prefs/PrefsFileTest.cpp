@@ -66,6 +66,14 @@ TEST(PrefsFileTest, EmptyStoreIsJustTheHeader) {
     EXPECT_TRUE(parsed.entries.empty());
 }
 
+// A save reuses one buffer: a shorter store must leave nothing of the longer one behind.
+TEST(PrefsFileTest, WritingIntoAUsedBufferReplacesItsText) {
+    std::string text;
+    WritePrefsFile({{"long", std::string(300, 'x')}, {"n", 1}, {"r", 2.5f}}, text);
+    WritePrefsFile({{"n", -7}}, text);
+    EXPECT_EQ(text, "facesculpt-prefs 1\ni n=-7\n");
+}
+
 struct DamageCase {
     const char* name;
     std::string text;

@@ -56,6 +56,32 @@ TEST(PrefsTest, ValuesSurviveReopenInANewFolder) {
     }
 }
 
+TEST(PrefsTest, ASaveMakesAgainAFolderRemovedSinceTheLastSave) {
+    TempDir dir;
+    const std::string path = dir.File("data/prefs");
+    Prefs prefs = Loaded(path);
+    prefs.SetInt("a", 1);
+    ASSERT_TRUE(prefs.Save());
+    std::filesystem::remove_all(dir.File("data"));
+    prefs.SetInt("a", 2);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Loaded(path).GetInt("a"), 2);
+}
+
+// The file's folder is synced after the rename: here that is the current folder.
+TEST(PrefsTest, APathWithoutAFolderSavesInTheCurrentFolder) {
+    TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        Prefs prefs = Loaded("prefs");
+        prefs.SetInt("a", 1);
+        EXPECT_TRUE(prefs.Save()) << prefs.LastSaveError();
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(Loaded(dir.File("prefs")).GetInt("a"), 1);
+}
+
 TEST(PrefsTest, AKeyHoldsOneTypeAndOtherTypesReadAsDefault) {
     Prefs prefs("unused");
     EXPECT_EQ(prefs.GetInt("missing", 7), 7);
