@@ -48,6 +48,7 @@ engine::TextLabel& UiFactory::AddLabel(engine::RectTransform& rect, std::string_
     label.SetText(text);
     label.SetFont(font);
     label.SetFontSize(fontSize);
+    label.SetMinFontSize(fontSize * UiPalette::MinTextShare);
     label.SetColor(color);
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);

@@ -33,6 +33,7 @@ public:
 
     static engine::Image& AddImage(engine::RectTransform& rect, engine::Color color,
                                    engine::SpriteRef sprite = {}, bool raycastTarget = false);
+    // A label whose text shrinks to fit its rectangle, down to UiPalette::MinTextShare.
     static engine::TextLabel& AddLabel(
         engine::RectTransform& rect, std::string_view text, const engine::FontRef& font,
         float fontSize, engine::Color color,

@@ -26,6 +26,9 @@ inline constexpr float TitleSize = 72.f;
 inline constexpr float HeadingSize = 52.f;
 inline constexpr float BodySize = 40.f;
 inline constexpr float SmallSize = 30.f;
+// The fit rule of every label: a text that does not fit its rectangle (a longer translation,
+// a large number) is drawn smaller, down to this share of its size, instead of spilling out.
+inline constexpr float MinTextShare = 0.6f;
 
 // The default font: DejaVu Sans covers Latin, Greek and Cyrillic.
 engine::FontRef DefaultFont();

@@ -45,6 +45,15 @@ void TextLabel::SetFontSize(float size) {
     Changed();
 }
 
+void TextLabel::SetMinFontSize(float size) {
+    if (!std::isfinite(size) || size < 0.f) {
+        throw std::invalid_argument("TextLabel minimum font size must be 0 or more, got " +
+                                    std::to_string(size));
+    }
+    minFontSize_ = size;
+    Changed();
+}
+
 std::string_view TextLabel::RunText(const TextRun& run) const {
     if (run.kind != TextRun::Kind::Text) {
         return {};

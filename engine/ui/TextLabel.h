@@ -41,6 +41,12 @@ public:
     float FontSize() const { return fontSize_; }
     // Throws std::invalid_argument unless the size is finite and positive.
     void SetFontSize(float size);
+    // The fit rule: a text that does not fit the label's rectangle at FontSize (a word split
+    // inside, or lines taller than the rectangle) is drawn smaller, as large as fits but not
+    // below this size. 0, the default, or a size at or above FontSize: it never shrinks, and
+    // what does not fit overflows. Throws std::invalid_argument unless finite and not negative.
+    float MinFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float size);
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment);
     // Where the sprites of <sprite=N> tags come from.
@@ -55,7 +61,7 @@ public:
 
     void AppendDrawItems(const RectTransform& rect, std::vector<UiDrawItem>& out) const override;
 
-    // Changes whenever the text, font, size, alignment or sprite asset is set; unique in the
+    // Changes whenever the text, font, sizes, alignment or sprite asset is set; unique in the
     // process, so a renderer that cached a label's layout can tell when it is out of date.
     uint64_t Revision() const { return revision_; }
 
@@ -68,6 +74,7 @@ private:
     std::vector<TextRun> runs_;
     FontRef font_;
     float fontSize_ = 36.f;
+    float minFontSize_ = 0.f;
     TextAlignment alignment_ = TextAlignment::TopLeft;
     SpriteAssetRef spriteAsset_;
 };

@@ -1,8 +1,10 @@
 // The canvases drawn over the screen: text through FreeType, inline sprites, images.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -147,6 +149,43 @@ TEST_F(UiDraw, TextFollowsItsAlignmentAndWrapsAtSpaces) {
         }
     }
     EXPECT_LT(lowest, box.y + box.height - 2 * 24);
+}
+
+// The fit rule: a text too big for its rectangle is drawn smaller, down to the label's
+// minimum size; a text that fits looks exactly as without the rule.
+TEST_F(UiDraw, ATextThatDoesNotFitShrinksDownToItsMinimumSize) {
+    const Box box{20, 35, 160, 30};
+    TextLabel& label = Add<TextLabel>(box);
+    label.SetFontSize(24.f);
+    label.SetAlignment(TextAlignment::Center);
+    label.SetText("fits");
+    const std::vector<uint8_t> plain = Draw().rgba;
+    label.SetMinFontSize(12.f);
+    EXPECT_EQ(Draw().rgba, plain);
+
+    struct Case {
+        const char* text;
+        float minSize;
+        bool spills;
+    };
+    const Case cases[] = {
+        {"two words that wrap", 12.f, false},  // two lines at full size: taller than the box
+        {"Unbreakablelongword", 12.f, false},  // at full size the word is split inside
+        {"two words that wrap", 0.f, true},    // no fit rule
+        {"two words that wrap", 24.f, true},   // a minimum at the size: no fit rule either
+        {"a text far too long for the box even at its minimum", 20.f, true},
+    };
+    for (const Case& c : cases) {
+        label.SetText(c.text);
+        label.SetMinFontSize(c.minSize);
+        int inside = 0;
+        int outside = 0;
+        CountLit(Draw(), box, 0, inside, outside);
+        EXPECT_GT(inside, 100) << c.text << ", at least " << c.minSize;
+        EXPECT_EQ(outside > 0, c.spills) << c.text << ", at least " << c.minSize;
+    }
+    EXPECT_THROW(label.SetMinFontSize(-1.f), std::invalid_argument);
+    EXPECT_THROW(label.SetMinFontSize(NAN), std::invalid_argument);
 }
 
 TEST_F(UiDraw, SpriteTagsDrawTheirSpriteInline) {

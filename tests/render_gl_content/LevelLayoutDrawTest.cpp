@@ -1,9 +1,10 @@
-// The level's screens drawn through the GL backend on five screen shapes, as a player meets
-// them: the start screen, the play screen once the done button shows, and the win screen.
-// On each, what the canvases draw (images by their rectangles, texts by their glyphs) stays
-// on the screen, no two drawn things overlap unless one lies inside the other (a caption on
-// its button), and nothing drawn covers the character's face. Each screen is also written
-// as a PNG to build/<preset>/layout/ for a look.
+// The level's screens drawn through the GL backend in every shipped language on five screen
+// shapes, as a player meets them: the start screen, the play screen once the done button
+// shows, and the win screen. On each, what the canvases draw (images by their rectangles,
+// texts by their glyphs) stays on the screen, a text's glyphs stay inside its own rectangle,
+// no two drawn things overlap unless one lies inside the other (a caption on its button), and
+// nothing drawn covers the character's face. Each screen is also written as a PNG to
+// build/<preset>/layout/<language>-<shape>-<screen>.png for a look.
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/character_template/CharacterRig.h"
@@ -28,7 +30,10 @@
 #include "src/framework/EventManager.h"
 #include "src/game/GameManager.h"
 #include "src/game/LevelManager.h"
+#include "src/localization/LanguageManager.h"
+#include "src/localization/LocalizationExtensions.h"
 #include "src/sculpting/BlendShapeController.h"
+#include "src/ui/screens/EndGameWinMenu.h"
 #include "tests/content/level/FaceScreenBox.h"
 #include "tests/render_gl/GlFixture.h"
 
@@ -45,6 +50,9 @@ void PrintTo(const ScreenShape& shape, std::ostream* out) {
     *out << shape.name << " " << shape.width << "x" << shape.height;
 }
 
+// The codes of the shipped language files (assets/Resources/Lang), English first.
+constexpr const char* kLanguages[] = {"en", "fr", "de", "ru", "es"};
+
 constexpr float kStep = 1.f / 60.f;
 constexpr float kTolerance = 1.f;        // pixels: edges that touch do not overlap
 constexpr float kVisibleAlpha = 0.02f;   // fainter than this draws nothing to see
@@ -54,7 +62,8 @@ constexpr int kPlayFramesCap = 60 * 10;  // far above what the flight in and the
 struct Drawn {
     const GameObject* object;
     Rect box;
-    bool background;  // covers the whole screen
+    bool background;          // covers the whole screen
+    std::optional<Rect> own;  // a text's own rectangle, which its glyphs stay in
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -93,8 +102,12 @@ std::string Describe(const Rect& r) {
     return out.str();
 }
 
-class LevelLayoutDraw : public GlFixture, public ::testing::WithParamInterface<ScreenShape> {
+class LevelLayoutDraw : public GlFixture,
+                        public ::testing::WithParamInterface<std::tuple<const char*, ScreenShape>> {
 protected:
+    static const char* Language() { return std::get<0>(GetParam()); }
+    static const ScreenShape& Shape() { return std::get<1>(GetParam()); }
+
     void SetUp() override {
         GlFixture::SetUp();
         if (IsSkipped() || HasFailure()) {
@@ -104,7 +117,7 @@ protected:
         WorldOptions options;
         options.resourcesRoot = LevelScene::ResourcesRoot(LevelScene::DefaultAssetsRoot()).string();
         scene_.emplace(options);
-        scene_->GetInput().SetScreen(GetParam().width, GetParam().height, 0.f);
+        scene_->GetInput().SetScreen(Shape().width, Shape().height, 0.f);
         RegisterLevelScene(*scene_, LevelScene::DefaultAssetsRoot());
         scene_->LoadScene(LevelScene::BuildIndex);
         ui_ = std::make_unique<UiRenderer>(Backend(), options.resourcesRoot);
@@ -112,6 +125,8 @@ protected:
         atlas_ = std::make_unique<UiGlyphAtlas>(Backend().Context().lock());
         layout_ = std::make_unique<UiTextLayout>(*fonts_, *atlas_);
         Step(2);
+        ChooseLanguage();
+        Step();
     }
     // The scene's GL resources go before the backend does.
     void TearDown() override {
@@ -122,6 +137,18 @@ protected:
         scene_.reset();
         EventManager::Reset();
         GlFixture::TearDown();
+    }
+
+    // Every label of the level follows the current language, which is switched here.
+    void ChooseLanguage() {
+        const Ref<LanguageManager> languages = LanguageManager::Instance();
+        ASSERT_TRUE(languages) << "the level has no language manager";
+        ASSERT_EQ(languages->Languages().size(), std::size(kLanguages))
+            << "a shipped language is missing from the table";
+        const std::string code = Language();
+        ASSERT_TRUE(languages->SetLanguage([&code](const LanguageManager::Language& language) {
+            return language.Code == code;
+        })) << code;
     }
 
     // Frames are stepped without drawing; a screen is drawn only when it is looked at.
@@ -142,21 +169,22 @@ protected:
         Tap(object->GetComponent<RectTransform>()->ScreenRect().Center());
     }
     Vector2 ScreenSize() const {
-        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        return {static_cast<float>(Shape().width), static_cast<float>(Shape().height)};
     }
 
     // Draws the frame and writes it to build/<preset>/layout/<shape>-<screen>.png.
     void DrawAndSave(const char* screen) {
         Graphics::RenderFrame();
-        ui_->DrawCanvases(GetParam().width, GetParam().height);
-        Texture2D image(GetParam().width, GetParam().height, "Screenshot");
-        image.ReadPixels(nullptr, 0, 0, GetParam().width, GetParam().height);
+        ui_->DrawCanvases(Shape().width, Shape().height);
+        Texture2D image(Shape().width, Shape().height, "Screenshot");
+        image.ReadPixels(nullptr, 0, 0, Shape().width, Shape().height);
         const std::filesystem::path folder =
             std::filesystem::path(FACESCULPT_BIN_DIR) / ".." / "layout";
         std::filesystem::create_directories(folder);
         const std::vector<uint8_t> png = image.EncodeToPng();
-        std::ofstream(folder / (std::string(GetParam().name) + "-" + screen + ".png"),
-                      std::ios::binary)
+        std::ofstream(
+            folder / (std::string(Language()) + "-" + Shape().name + "-" + screen + ".png"),
+            std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()),
                    static_cast<std::streamsize>(png.size()));
     }
@@ -175,9 +203,9 @@ protected:
             const GameObject& object = item.graphic->GetGameObject();
             if (item.kind == UiDrawItem::Kind::Quad) {
                 const Rect box = Bounds(item.corners);
-                drawn.push_back({&object, box, Inside(screen, box)});
+                drawn.push_back({&object, box, Inside(screen, box), std::nullopt});
             } else if (const std::optional<Rect> glyphs = TextBox(item)) {
-                drawn.push_back({&object, *glyphs, false});
+                drawn.push_back({&object, *glyphs, false, Bounds(item.corners)});
             }
         }
         return drawn;
@@ -215,8 +243,12 @@ protected:
     // Everything drawn is on the screen; two drawn things overlap only when one belongs to
     // the other, and then it lies inside it; nothing drawn covers the face.
     void ExpectLaidOut(const char* screen) {
-        SCOPED_TRACE(std::string(GetParam().name) + ", " + screen + " screen");
         DrawAndSave(screen);
+        ExpectLaidOutUndrawn(screen);
+    }
+    // The same checks without a picture of the screen, where one adds nothing to look at.
+    void ExpectLaidOutUndrawn(const std::string& screen) {
+        SCOPED_TRACE(std::string(Language()) + ", " + Shape().name + ", " + screen + " screen");
         const std::vector<Drawn> drawn = DrawnThings();
         ASSERT_FALSE(drawn.empty());
         const Rect face = Face();
@@ -225,6 +257,11 @@ protected:
             const Drawn& a = drawn[i];
             EXPECT_TRUE(Inside(a.box, whole))
                 << PathOf(*a.object) << " " << Describe(a.box) << " leaves the screen";
+            if (a.own) {
+                EXPECT_TRUE(Inside(a.box, *a.own))
+                    << PathOf(*a.object) << " \"" << a.object->GetComponent<TextLabel>()->Text()
+                    << "\" " << Describe(a.box) << " runs past its rectangle " << Describe(*a.own);
+            }
             EXPECT_FALSE(Overlap(a.box, face)) << PathOf(*a.object) << " " << Describe(a.box)
                                                << " covers the face " << Describe(face);
             for (size_t j = i + 1; j < drawn.size() && !a.background; ++j) {
@@ -276,17 +313,36 @@ TEST_P(LevelLayoutDraw, ScreensFitWithoutOverlapsAndLeaveTheFaceInSight) {
     ASSERT_TRUE(GameManager::Instance()->Status().win) << "the level did not end";
     Step(2);
     ExpectLaidOut("win");
+
+    // The title is picked at random: each one the screen can show gets its turn.
+    const GameObject* win = GameObject::Find("EndGameWinMenu");
+    ASSERT_NE(win, nullptr);
+    const Transform* title = win->GetTransform().Find("Title");
+    ASSERT_NE(title, nullptr);
+    auto* titleLabel = title->GetGameObject().GetComponent<TextLabel>();
+    ASSERT_NE(titleLabel, nullptr);
+    const std::string shown = titleLabel->Text();
+    for (int n = 0; n < win->GetComponent<EndGameWinMenu>()->TextCount() - 1; ++n) {
+        const std::string text = Extensions::Localize("ui.win" + std::to_string(n));
+        if (text != shown) {
+            titleLabel->SetText(text);
+            ExpectLaidOutUndrawn("win with title " + std::to_string(n));
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LevelLayoutDraw,
-                         ::testing::Values(ScreenShape{"Portrait9x16", 1080, 1920},
-                                           ScreenShape{"Portrait9x19_5", 720, 1560},
-                                           ScreenShape{"Portrait9x21", 720, 1680},
-                                           ScreenShape{"Tablet3x4", 960, 1280},
-                                           ScreenShape{"Landscape16x9", 1280, 720}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
-                             return std::string(info.param.name);
-                         });
+// Every language on every shape: 25 short cases, run in parallel by ctest.
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndShapes, LevelLayoutDraw,
+    ::testing::Combine(::testing::ValuesIn(kLanguages),
+                       ::testing::Values(ScreenShape{"Portrait9x16", 1080, 1920},
+                                         ScreenShape{"Portrait9x19_5", 720, 1560},
+                                         ScreenShape{"Portrait9x21", 720, 1680},
+                                         ScreenShape{"Tablet3x4", 960, 1280},
+                                         ScreenShape{"Landscape16x9", 1280, 720})),
+    [](const ::testing::TestParamInfo<LevelLayoutDraw::ParamType>& info) {
+        return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace engine::testing

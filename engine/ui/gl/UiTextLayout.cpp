@@ -49,6 +49,9 @@ float LineStart(TextAlignment alignment, float boxWidth, float lineWidth) {
     }
 }
 
+// Each try of the fit rule draws the text this much smaller than the last.
+constexpr float kFitStep = 0.96f;
+
 int PixelSize(const TextLabel& label, float pixelScale) {
     return std::max(1, static_cast<int>(std::lround(label.FontSize() * pixelScale)));
 }
@@ -96,6 +99,7 @@ void UiTextLayout::CloseLine(size_t begin, size_t end) {
 
 void UiTextLayout::BreakLines(float boxWidth) {
     lines_.clear();
+    splitWord_ = false;
     size_t lineBegin = 0;
     size_t breakAt = 0;  // first item after the line's last space; 0: none yet
     float x = 0.f;
@@ -122,6 +126,7 @@ void UiTextLayout::BreakLines(float boxWidth) {
                 CloseLine(lineBegin, i);
                 lineBegin = i;
                 x = 0.f;
+                splitWord_ = true;
             }
             breakAt = 0;
         }
@@ -132,6 +137,23 @@ void UiTextLayout::BreakLines(float boxWidth) {
         }
     }
     CloseLine(lineBegin, items_.size());
+}
+
+float UiTextLayout::FitLines(const TextLabel& label, Vector2 box, float lineHeight) {
+    BreakLines(box.x);
+    const float minScale = label.MinFontSize() / label.FontSize();
+    if (!(minScale > 0.f && minScale < 1.f)) {
+        return 1.f;
+    }
+    // The glyphs stay at the label's size: lines are broken again in a box made larger by
+    // as much as the text will be drawn smaller, so no glyph is made at another size.
+    float scale = 1.f;
+    while (scale > minScale &&
+           (splitWord_ || lineHeight * static_cast<float>(lines_.size()) > box.y / scale)) {
+        scale = std::max(minScale, scale * kFitStep);
+        BreakLines(box.x / scale);
+    }
+    return scale;
 }
 
 void UiTextLayout::Layout(const TextLabel& label, Vector2 box, float pixelScale,
@@ -149,7 +171,8 @@ void UiTextLayout::Layout(const TextLabel& label, Vector2 box, float pixelScale,
     const float spriteHeight = ascender - descender;
 
     CollectItems(label, face, pixelSize, spriteHeight);
-    BreakLines(box.x);
+    const float scale = FitLines(label, box, lineHeight);
+    box /= scale;
 
     const TextAlignment alignment = label.Alignment();
     const float blockHeight = lineHeight * static_cast<float>(lines_.size());
@@ -172,6 +195,12 @@ void UiTextLayout::Layout(const TextLabel& label, Vector2 box, float pixelScale,
             }
         }
         baseline -= lineHeight;
+    }
+    if (scale != 1.f) {
+        for (UiTextQuad& quad : out) {
+            quad.rect = {quad.rect.x * scale, quad.rect.y * scale, quad.rect.width * scale,
+                         quad.rect.height * scale};
+        }
     }
 }
 

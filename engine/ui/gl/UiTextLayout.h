@@ -2,7 +2,9 @@
 // Lays a text label out in its box: glyphs on lines broken at spaces (or inside a word longer
 // than the line) and at '\n', inline <sprite=N> sprites as tall as the font's ascender plus
 // descender and as wide as their aspect gives, lines aligned as the label says. Text that
-// does not fit overflows the box. The buffers are kept, so steady use allocates nothing.
+// does not fit is drawn smaller down to the label's minimum font size, if it has one (see
+// TextLabel::SetMinFontSize), and overflows the box beyond that. The buffers are kept, so
+// steady use allocates nothing.
 
 #include <span>
 #include <vector>
@@ -55,6 +57,9 @@ private:
     };
 
     void CollectItems(const TextLabel& label, FT_Face face, int pixelSize, float spriteHeight);
+    // Breaks the lines of the text, drawn smaller as the label's fit rule asks; returns the
+    // share of its size the text is drawn at (1: its own size).
+    float FitLines(const TextLabel& label, Vector2 box, float lineHeight);
     void BreakLines(float boxWidth);
     void CloseLine(size_t begin, size_t end);
 
@@ -62,6 +67,7 @@ private:
     UiGlyphAtlas& atlas_;
     std::vector<Item> items_;
     std::vector<Line> lines_;
+    bool splitWord_ = false;  // the last BreakLines broke a word too long for its line
 };
 
 }  // namespace engine
