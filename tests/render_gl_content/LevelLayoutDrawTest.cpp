@@ -1,10 +1,14 @@
 // The level's screens drawn through the GL backend in every shipped language on five screen
 // shapes, as a player meets them: the start screen, the play screen once the done button
-// shows, and the win screen. On each, what the canvases draw (images by their rectangles,
-// texts by their glyphs) stays on the screen, a text's glyphs stay inside its own rectangle,
-// no two drawn things overlap unless one lies inside the other (a caption on its button), and
-// nothing drawn covers the character's face. Each screen is also written as a PNG to
-// build/<preset>/layout/<language>-<shape>-<screen>.png for a look.
+// shows, the win screen, and in its place over the same seated face the lose screen and the
+// revive screen with its countdown. On each, what the canvases draw (images by their
+// rectangles, texts by their glyphs) stays on the screen, a text's glyphs stay inside its own
+// rectangle, no two drawn things overlap unless one lies inside the other (a caption on its
+// button) or both belong to one image that one of them covers as a layer (the countdown's
+// number over its fill, on its track), and nothing drawn covers the character's face. Each
+// screen is also written as a PNG to build/<preset>/layout/<language>-<shape>-<screen>.png for
+// a look (the lose and revive screens on the narrowest shape only, where they are most
+// crowded).
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -21,6 +26,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/gl/UiFontLibrary.h"
@@ -33,6 +39,7 @@
 #include "src/localization/LanguageManager.h"
 #include "src/localization/LocalizationExtensions.h"
 #include "src/sculpting/BlendShapeController.h"
+#include "src/ui/menus/GUIManager.h"
 #include "src/ui/screens/EndGameWinMenu.h"
 #include "tests/content/level/FaceScreenBox.h"
 #include "tests/render_gl/GlFixture.h"
@@ -57,6 +64,8 @@ constexpr float kStep = 1.f / 60.f;
 constexpr float kTolerance = 1.f;        // pixels: edges that touch do not overlap
 constexpr float kVisibleAlpha = 0.02f;   // fainter than this draws nothing to see
 constexpr int kPlayFramesCap = 60 * 10;  // far above what the flight in and the done delay take
+// The narrowest of the shapes below: the one shape the lose and revive screens are saved on.
+constexpr std::string_view kNarrowestShape = "Portrait9x21";
 
 // One thing the canvases draw and the box it fills on screen.
 struct Drawn {
@@ -64,6 +73,9 @@ struct Drawn {
     Rect box;
     bool background;          // covers the whole screen
     std::optional<Rect> own;  // a text's own rectangle, which its glyphs stay in
+    // The drawn image this image covers whole, as a layer of it (the countdown's fill over
+    // its track): what else belongs to that image may lie over the layer.
+    const GameObject* layerOf;
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -75,6 +87,25 @@ bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
            inner.x + inner.width <= outer.x + outer.width + kTolerance &&
            inner.y + inner.height <= outer.y + outer.height + kTolerance;
+}
+
+// The parent of `object` when it draws an image and `object`'s rectangle covers exactly the
+// parent's; otherwise none.
+const GameObject* LayerOf(const GameObject& object) {
+    const Transform* parent = object.GetTransform().Parent();
+    if (!parent || !parent->GetGameObject().GetComponent<Image>()) {
+        return nullptr;
+    }
+    const Rect own = object.GetComponent<RectTransform>()->ScreenRect();
+    const Rect under = parent->GetGameObject().GetComponent<RectTransform>()->ScreenRect();
+    return Inside(own, under) && Inside(under, own) ? &parent->GetGameObject() : nullptr;
+}
+
+// True when one of the two is a layer of an image the other belongs to: both are checked
+// against that image instead.
+bool OnOneLayeredImage(const Drawn& a, const Drawn& b) {
+    return (a.layerOf && b.object->GetTransform().IsChildOf(a.layerOf->GetTransform())) ||
+           (b.layerOf && a.object->GetTransform().IsChildOf(b.layerOf->GetTransform()));
 }
 
 Rect Bounds(const std::array<Vector2, 4>& corners) {
@@ -203,9 +234,9 @@ protected:
             const GameObject& object = item.graphic->GetGameObject();
             if (item.kind == UiDrawItem::Kind::Quad) {
                 const Rect box = Bounds(item.corners);
-                drawn.push_back({&object, box, Inside(screen, box), std::nullopt});
+                drawn.push_back({&object, box, Inside(screen, box), std::nullopt, LayerOf(object)});
             } else if (const std::optional<Rect> glyphs = TextBox(item)) {
-                drawn.push_back({&object, *glyphs, false, Bounds(item.corners)});
+                drawn.push_back({&object, *glyphs, false, Bounds(item.corners), nullptr});
             }
         }
         return drawn;
@@ -266,7 +297,7 @@ protected:
                                                << " covers the face " << Describe(face);
             for (size_t j = i + 1; j < drawn.size() && !a.background; ++j) {
                 const Drawn& b = drawn[j];
-                if (b.background) {
+                if (b.background || OnOneLayeredImage(a, b)) {
                     continue;
                 }
                 if (b.object->GetTransform().IsChildOf(a.object->GetTransform())) {
@@ -327,6 +358,27 @@ TEST_P(LevelLayoutDraw, ScreensFitWithoutOverlapsAndLeaveTheFaceInSight) {
         if (text != shown) {
             titleLabel->SetText(text);
             ExpectLaidOutUndrawn("win with title " + std::to_string(n));
+        }
+    }
+
+    // The other end screens, each opened by its name as the level's end opens the win screen,
+    // in the win screen's place over the same seated face.
+    struct EndScreen {
+        const char* screen;
+        const char* menu;
+    };
+    const char* openMenu = "EndGameWinMenu";
+    for (const EndScreen& end :
+         {EndScreen{"lose", "EndGameLoseMenu"}, EndScreen{"revive", "ReviveMenu"}}) {
+        ASSERT_TRUE(Menus::GUIManager::Close(openMenu)) << openMenu;
+        Menus::GUIManager::Open(end.menu);
+        openMenu = end.menu;
+        Step(2);  // its texts are translated when it starts
+        ASSERT_NE(GameObject::Find(end.menu), nullptr) << end.menu << " did not open";
+        if (Shape().name == kNarrowestShape) {
+            ExpectLaidOut(end.screen);
+        } else {
+            ExpectLaidOutUndrawn(end.screen);
         }
     }
 }
