@@ -76,8 +76,7 @@ LevelPatternAssets LevelPatterns::Load(const std::filesystem::path& assetsRoot,
             }
         });
     }
-    assets.scene =
-        LoadScenePatterns(folder / "ScenePatterns.json", assets.registry.get(), faults);
+    assets.scene = LoadScenePatterns(folder / "ScenePatterns.json", assets.registry.get(), faults);
     return assets;
 }
 

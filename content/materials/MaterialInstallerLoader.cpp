@@ -91,8 +91,7 @@ std::shared_ptr<MaterialInstallerData> LoadMaterialInstaller(const std::filesyst
     ReadChecked(faults, [&] {
         for (const JsonField& entry : root.Member("allProps").Array()) {
             properties.emplace_back();
-            ReadChecked(faults,
-                        [&] { properties.back() = ReadProperty(entry, library, faults); });
+            ReadChecked(faults, [&] { properties.back() = ReadProperty(entry, library, faults); });
         }
     });
     if (!patterns) {

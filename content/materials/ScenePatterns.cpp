@@ -20,8 +20,9 @@ int ReadPatternIndex(const JsonField& field, const MatEditor::MaterialInstallerD
 LevelPatternChoice ReadLevel(const JsonField& entry,
                              const MatEditor::MaterialInstallerData* registry,
                              AssetFaults* faults) {
-    ReadChecked(faults,
-                [&] { entry.ExpectOnly({"supportedPatternsIndexes", "forcePatternIndex"}); });
+    ReadChecked(faults, [&] {
+        entry.ExpectOnly({"supportedPatternsIndexes", "forcePatternIndex"});
+    });
     LevelPatternChoice choice;
     bool sound = ReadChecked(faults, [&] {
         if (auto forced = entry.Optional("forcePatternIndex"); forced && forced->Int() >= 0) {
@@ -29,15 +30,20 @@ LevelPatternChoice ReadLevel(const JsonField& entry,
         }
     });
     std::vector<JsonField> supported;
-    sound = ReadChecked(faults, [&] {
-        if (auto list = entry.Optional("supportedPatternsIndexes")) {
-            supported = list->Array();
-        }
-    }) && sound;
+    sound = ReadChecked(faults,
+                        [&] {
+                            if (auto list = entry.Optional("supportedPatternsIndexes")) {
+                                supported = list->Array();
+                            }
+                        }) &&
+            sound;
     for (const JsonField& index : supported) {
-        sound = ReadChecked(faults, [&] {
-            choice.supportedPatternsIndexes.push_back(ReadPatternIndex(index, registry));
-        }) && sound;
+        sound = ReadChecked(faults,
+                            [&] {
+                                choice.supportedPatternsIndexes.push_back(
+                                    ReadPatternIndex(index, registry));
+                            }) &&
+                sound;
     }
     // A level whose only index is bad is not reported again as choosing nothing.
     if (sound && choice.forcePatternIndex < 0 && choice.supportedPatternsIndexes.empty()) {
