@@ -14,10 +14,17 @@
 
 namespace {
 
+// Both ways a loader runs: throwing at the first fault (play), and collecting every fault
+// (validate).
 template <class Load>
 void ExpectLoadOrAssetError(Load load) {
     try {
-        load();
+        load(nullptr);
+    } catch (const AssetError&) {
+    }
+    AssetFaults faults;
+    try {
+        load(&faults);
     } catch (const AssetError&) {
     }
 }
@@ -29,8 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         MaterialLibrary::Load(FACESCULPT_ASSETS_DIR "/materials/Materials.json");
     static const MatEditor::MaterialInstallerData registry;
     fuzz::WriteInput(data, size);
-    ExpectLoadOrAssetError([] { MaterialLibrary::Load(fuzz::InputFile()); });
-    ExpectLoadOrAssetError([] { LoadMaterialInstaller(fuzz::InputFile(), shipped); });
-    ExpectLoadOrAssetError([] { LoadScenePatterns(fuzz::InputFile(), registry); });
+    ExpectLoadOrAssetError([](AssetFaults* faults) {
+        const MaterialLibrary library = MaterialLibrary::Load(fuzz::InputFile(), faults);
+        // The library as read, with the names it could not list, under the registry.
+        LoadMaterialInstaller(FACESCULPT_ASSETS_DIR "/materials/MaterialInstaller.json", library,
+                              faults);
+    });
+    ExpectLoadOrAssetError(
+        [](AssetFaults* faults) { LoadMaterialInstaller(fuzz::InputFile(), shipped, faults); });
+    ExpectLoadOrAssetError(
+        [](AssetFaults* faults) { LoadScenePatterns(fuzz::InputFile(), registry, faults); });
+    ExpectLoadOrAssetError(
+        [](AssetFaults* faults) { LoadScenePatterns(fuzz::InputFile(), nullptr, faults); });
     return 0;
 }

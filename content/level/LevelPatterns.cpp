@@ -61,19 +61,22 @@ MaterialSetter& BuildScenery(engine::Transform& root, const char* name,
 
 }  // namespace
 
-LevelPatternAssets LevelPatterns::Load(const std::filesystem::path& assetsRoot) {
+LevelPatternAssets LevelPatterns::Load(const std::filesystem::path& assetsRoot,
+                                       AssetFaults* faults) {
     const std::filesystem::path folder = assetsRoot / "materials";
-    const MaterialLibrary library = MaterialLibrary::Load(folder / "Materials.json");
+    const MaterialLibrary library = MaterialLibrary::Load(folder / "Materials.json", faults);
     LevelPatternAssets assets;
     const std::filesystem::path registryFile = folder / "MaterialInstaller.json";
-    assets.registry = LoadMaterialInstaller(registryFile, library);
+    assets.registry = LoadMaterialInstaller(registryFile, library, faults);
     for (const char* object : {kBackdrop, kFloor}) {
-        if (!assets.registry->Read(SceneryLabel(object))) {
-            throw AssetError(registryFile.string() + ": allProps: no property \"" +
-                             SceneryLabel(object) + "\" for the level's scenery");
-        }
+        ReadChecked(faults, [&] {
+            if (assets.registry && !assets.registry->Read(SceneryLabel(object))) {
+                throw AssetError(registryFile.string() + ": allProps: no property \"" +
+                                 SceneryLabel(object) + "\" for the level's scenery");
+            }
+        });
     }
-    assets.scene = LoadScenePatterns(folder / "ScenePatterns.json", *assets.registry);
+    assets.scene = LoadScenePatterns(folder / "ScenePatterns.json", assets.registry.get(), faults);
     return assets;
 }
 

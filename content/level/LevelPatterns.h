@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "content/materials/ScenePatterns.h"
+#include "src/data/JsonAsset.h"
 #include "src/materials/MaterialInstallerData.h"
 
 namespace engine {
@@ -34,8 +35,11 @@ public:
     static constexpr const char* ClothingObject = "Body";
 
     // <assets>/materials: Materials.json, MaterialInstaller.json, ScenePatterns.json. Throws
-    // AssetError for bad data, also when the registry lacks the scenery's labels.
-    static LevelPatternAssets Load(const std::filesystem::path& assetsRoot);
+    // AssetError for bad data, also when the registry lacks the scenery's labels. With
+    // `faults`, every fault of the three files is kept there, and the assets are for the
+    // report only (the registry may be null, the choices empty).
+    static LevelPatternAssets Load(const std::filesystem::path& assetsRoot,
+                                   AssetFaults* faults = nullptr);
     // Builds the scenery, the selector with the choice for level `level` (from 0), and the
     // sky switch on `camera`. Call it before the objects that set up the character, so the
     // pattern is picked before the clothing's setter applies itself.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Gradient.h"
+#include "src/data/JsonAsset.h"
 
 namespace MatEditor {
 class MaterialInstallerData;
@@ -26,6 +27,14 @@ struct ScenePatterns {
     const LevelPatternChoice& ForLevel(int level) const;
 };
 
-// Throws AssetError naming the file, the field and the value of bad data.
+// Throws AssetError naming the file, the field and the value of bad data. With `faults`, every
+// fault is kept there and the choices hold what could be read (a bad entry is left out, so
+// there may be no level: such choices are for the report, not for play).
 ScenePatterns LoadScenePatterns(const std::filesystem::path& file,
-                                const MatEditor::MaterialInstallerData& registry);
+                                const MatEditor::MaterialInstallerData& registry,
+                                AssetFaults* faults = nullptr);
+// As above; a null `registry` (one whose patterns could not be read) leaves the indexes
+// unchecked.
+ScenePatterns LoadScenePatterns(const std::filesystem::path& file,
+                                const MatEditor::MaterialInstallerData* registry,
+                                AssetFaults* faults);

@@ -101,6 +101,35 @@ TEST_F(MaterialAssetsTest, BadRegistryDataIsNamedByFileFieldAndValue) {
     EXPECT_NE(missing.find(library.File()), std::string::npos) << missing;
 }
 
+// With a fault list each loader reads on past a fault and keeps what it could read.
+TEST_F(MaterialAssetsTest, WithAFaultListEveryFaultIsKeptAndTheRestRead) {
+    AssetFaults faults;
+    Write("Twice.json", R"({"materials": [{"name": "Red", "floats": [{"name": "_G", "value": "x"}]},
+                                         {"name": "Red"}, {"name": ""}]})");
+    const MaterialLibrary read = MaterialLibrary::Load(dir.File("Twice.json"), &faults);
+    EXPECT_EQ(faults.size(), 3u);
+    EXPECT_NE(read.Find("Red"), nullptr);  // its faulty float left out
+    faults.clear();
+    const auto data = LoadMaterialInstaller(Write("Registry.json", R"({
+        "listName": [{"index": "one", "name": "Day"}, {"index": 4, "name": "Dusk"}],
+        "allProps": [{"_objectFullName": "A::R",
+                      "_materialsScheme": [{"_assignedMaterials": ["Bleu", "Red"]}]}]})"),
+                                            library, &faults);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_NE(std::string(faults[0].what()).find("listName[0].index"), std::string::npos);
+    EXPECT_NE(std::string(faults[1].what()).find("_assignedMaterials[0]"), std::string::npos);
+    ASSERT_EQ(data->SupportPatternsCount(), 2);  // the bad pattern keeps its place
+    EXPECT_EQ(data->ReadIndex(1), "Dusk");
+    EXPECT_EQ(data->Read("A::R")->ReadArray(0).Materials()[1], library.Find("Red"));
+    faults.clear();
+    Write("Scene.json", R"({"gradientPatterns": [], "levels": [{"forcePatternIndex": 5},
+                          {"supportedPatternsIndexes": [0, 9]}]})");
+    const ScenePatterns scene = LoadScenePatterns(dir.File("Scene.json"), *data, &faults);
+    EXPECT_EQ(faults.size(), 2u);  // not again as levels without a pattern
+    ASSERT_EQ(scene.levels.size(), 2u);
+    EXPECT_EQ(scene.levels[1].supportedPatternsIndexes, std::vector<int>{0});
+}
+
 TEST_F(MaterialAssetsTest, DuplicateMaterialNamesAreRefused) {
     Write("Twice.json", R"({"materials": [{"name": "Red"}, {"name": "Red"}]})");
     EXPECT_THROW(MaterialLibrary::Load(dir.File("Twice.json")), AssetError);

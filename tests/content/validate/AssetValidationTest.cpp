@@ -185,6 +185,37 @@ const std::vector<FaultCase>& FaultCases() {
                            [](auto& art) { art["PositiveEmoji"][0] = "Sprites/none.png"; });
              return Fault{"ArtInstaller.json", "PositiveEmoji[0]"};
          }},
+        // The three material files: a fault in one hides none of the others'.
+        {"MaterialColourPastOne",
+         [](const AssetsCopy& copy) {
+             const fs::path file = copy.Root() / "materials" / "Materials.json";
+             size_t index = 0;
+             copy.EditJson(file, [&index](auto& library) {
+                 auto& materials = library["materials"];
+                 while (materials[index]["name"] != "BackdropDay") {  // one the registry names
+                     ++index;
+                 }
+                 materials[index]["colors"][0]["value"][0] = 2;
+             });
+             const std::string entry = "materials[" + std::to_string(index) + "]";
+             return Fault{"Materials.json", entry + ".colors[0].value[0]"};
+         }},
+        {"RegistryNamesAMissingMaterial",
+         [](const AssetsCopy& copy) {
+             copy.EditJson(
+                 copy.Root() / "materials" / "MaterialInstaller.json", [](auto& registry) {
+                     registry["allProps"][0]["_materialsScheme"][1]["_assignedMaterials"][0] =
+                         "BackdropNight";
+                 });
+             return Fault{"MaterialInstaller.json",
+                          "allProps[0]._materialsScheme[1]._assignedMaterials[0]"};
+         }},
+        {"ScenePatternPastTheRegistry",
+         [](const AssetsCopy& copy) {
+             copy.EditJson(copy.Root() / "materials" / "ScenePatterns.json",
+                           [](auto& scene) { scene["levels"][1]["forcePatternIndex"] = 7; });
+             return Fault{"ScenePatterns.json", "levels[1].forcePatternIndex"};
+         }},
     };
     return cases;
 }
@@ -247,6 +278,28 @@ TEST(AssetValidation, EveryFaultIsListedInOneRun) {
     for (const Fault& fault : expected) {
         EXPECT_TRUE(Names(faults, fault)) << fault.file << ":" << fault.field << "\n"
                                           << Lines(faults);
+    }
+}
+
+// A material file that cannot be read is one fault: the names and pattern indexes it would have
+// given are not reported again in the files that use them.
+TEST(AssetValidation, AnUnreadableMaterialListIsOneFault) {
+    const struct {
+        const char* file;
+        const char* damaged;
+        const char* field;
+    } cases[] = {
+        {"Materials.json", "{\"materials\": [", "(file)"},
+        {"Materials.json", "{\"materials\": {}}", "materials"},
+        {"MaterialInstaller.json", "{\"listName\": 3, \"allProps\": []}", "listName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        AssetsCopy copy;
+        WriteBytes((copy.Root() / "materials" / c.file).string(), c.damaged);
+        const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
+        EXPECT_EQ(faults.size(), 1u) << Lines(faults);
+        EXPECT_TRUE(Names(faults, {c.file, c.field})) << Lines(faults);
     }
 }
 
