@@ -4,22 +4,14 @@
 
 #include "content/bot/HeadLabel.h"
 #include "content/uikit/UiPalette.h"
-#include "engine/animation/Animator.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/statemachine/StateMachine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "src/bots/BotsStateData.h"
-#include "src/bots/IdleState.h"
-#include "src/bots/MoveToPositionState.h"
-#include "src/bots/MoveToTargetState.h"
+#include "src/bots/BotStates.h"
 #include "src/bots/NickManager.h"
 #include "src/bots/NickSetter.h"
-#include "src/bots/RandomWalkingState.h"
 #include "src/bots/RotationFromNavAgent.h"
-#include "src/bots/SelectState.h"
 #include "src/bots/StateGraphAsset.h"
 
 namespace {
@@ -76,16 +68,7 @@ engine::TextLabel* MakeLabel(const BotAssets& assets, engine::Transform& head) {
 
 engine::GameObject& BuildBot(const BotAssets& assets) {
     engine::GameObject& bot = engine::GameObject::Create(BotTemplate::Name);
-    bot.AddComponent<engine::StateMachine>().SetGraph(assets.graph);
-    auto& data = bot.AddComponent<BotsStateData>();
-    data.Main = &bot;
-    data.Agent = &bot.AddComponent<engine::NavMeshAgent>();
-    data.Animator = &bot.AddComponent<engine::Animator>();
-    bot.AddComponent<IdleState>();
-    bot.AddComponent<SelectState>();
-    bot.AddComponent<RandomWalkingState>();
-    bot.AddComponent<MoveToPositionState>();
-    bot.AddComponent<MoveToTargetState>();
+    AddBotStates(bot, assets.graph);
 
     engine::GameObject& visual = engine::GameObject::Create("Visual", &bot.GetTransform());
     visual.AddComponent<engine::MeshFilter>().SetSharedMesh(assets.body);

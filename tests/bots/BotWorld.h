@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshStatic.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/statemachine/StateMachine.h"
+#include "src/bots/BotStates.h"
 #include "src/bots/BotsStateData.h"
 #include "src/bots/IdleState.h"
 #include "src/bots/MoveToPositionState.h"
@@ -38,16 +39,7 @@ inline void BuildGround() {
 inline engine::GameObject& BuildBot(engine::Vector3 position) {
     engine::GameObject& bot = engine::GameObject::Create("Bot");
     bot.GetTransform().SetPosition(position);
-    bot.AddComponent<engine::StateMachine>().SetGraph(BotGraph());
-    auto& data = bot.AddComponent<BotsStateData>();
-    data.Main = &bot;
-    data.Agent = &bot.AddComponent<engine::NavMeshAgent>();
-    data.Animator = &bot.AddComponent<engine::Animator>();
-    bot.AddComponent<IdleState>();
-    bot.AddComponent<SelectState>();
-    bot.AddComponent<RandomWalkingState>();
-    bot.AddComponent<MoveToPositionState>();
-    bot.AddComponent<MoveToTargetState>();
+    AddBotStates(bot, BotGraph());
     return bot;
 }
 

@@ -2,41 +2,23 @@
 // ok, one JSON line each, and the last frame shows the scene with its controls.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/CommandOutput.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct TourRun {
-    std::string out;
-    int exitCode = -1;
-};
-
-TourRun RunTour(const std::string& arguments) {
-    TourRun run;
-    FILE* pipe =
-        popen((std::string(FACESCULPT_BIN_DIR) +
-               "/facesculpt --scene showcase --headless --autoplay " + arguments + " 2>/dev/null")
-                  .c_str(),
-              "r");
-    if (!pipe) {
-        return run;
-    }
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+engine::testing::CommandOutput RunTour(const std::string& arguments) {
+    return engine::testing::RunCapturingStdout(std::string(FACESCULPT_BIN_DIR) +
+                                               "/facesculpt --scene showcase --headless "
+                                               "--autoplay " +
+                                               arguments);
 }
 
 using Image = engine::testing::PngPixels;
@@ -48,7 +30,7 @@ Image ReadPng(const std::string& path) {
 TEST(ShowcaseTour, EveryCheckpointIsOkAndTheSceneIsDrawn) {
     const engine::testing::TempDir temp;
     const std::string shot = temp.File("showcase.png");
-    const TourRun run = RunTour("--prefs " + temp.File("showcase.prefs") + " --screenshot " + shot);
+    const auto run = RunTour("--prefs " + temp.File("showcase.prefs") + " --screenshot " + shot);
     EXPECT_EQ(run.exitCode, 0) << run.out;
 
     std::set<std::string> steps;
