@@ -23,12 +23,13 @@ public:
 
     const CharacterModel* Get(const std::filesystem::path& file) {
         auto [entry, added] = models_.try_emplace(file.string());
+        // A named reference: a lambda may not capture a structured binding before clang 16.
+        std::unique_ptr<CharacterModel>& model = entry->second;
         if (added) {
-            run_.Check(file, [&] {
-                entry->second = std::make_unique<CharacterModel>(LoadCharacterModel(file));
-            });
+            run_.Check(file,
+                       [&] { model = std::make_unique<CharacterModel>(LoadCharacterModel(file)); });
         }
-        return entry->second.get();
+        return model.get();
     }
 
 private:
