@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, PrefsFileNotAStoreTest,
                                                       1, "unsupported version '2'"},
                                            DamageCase{"HeaderCutShort", "facesculpt-pr", 1,
                                                       "does not end with a newline"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A bad line between two good ones: it is dropped, named, and the others are kept.
 class PrefsFileDamagedLineTest : public ::testing::TestWithParam<DamageCase> {};
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"FloatGarbage", "f a=1.5 \n", 3, "not a float"},
                       DamageCase{"DuplicateKey", "s before=x\n", 3, "duplicate key 'before'"},
                       DamageCase{"CarriageReturnLineEnds", "i a=1\r\n", 3, "not an integer"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PrefsFileTest, ALastLineCutShortIsDropped) {
     const PrefsParseResult parsed = ParsePrefsFile(kHeader + "i a=1\ni b=2");

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         return dir.File("prefs");
                                     },
                                     "too large for a store (1048577 bytes, at most 1048576)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
     TempDir dir;
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"Flush", FsStep::Flush, "could not flush"},
                       SaveFailure{"Close", FsStep::Close, "could not close"},
                       SaveFailure{"Rename", FsStep::Rename, "could not rename"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PrefsTest, AFailedSaveIsRetriedAfterAChangeOrAfterADoublingDelay) {
     using std::chrono::seconds;
