@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "src/config/LevelSO.h"
 #include "src/framework/EndGameStatus.h"
 #include "src/framework/PrefsKeys.h"
 #include "src/framework/PrefsValue.h"
 #include "src/framework/Singleton.h"
-#include "src/game/LevelSO.h"
 
 class HumanMoving;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "src/game/ConfigureBlendShape.h"
+#include "src/config/ConfigureBlendShape.h"
 
 class LevelSO {
 public:

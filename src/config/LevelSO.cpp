@@ -1,4 +1,4 @@
-#include "src/game/LevelSO.h"
+#include "src/config/LevelSO.h"
 
 const std::vector<std::string>& LevelSO::FacePartNames() {
     static const std::vector<std::string> names = {

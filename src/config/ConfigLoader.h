@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "src/config/LevelSO.h"
 #include "src/data/ArtInstaller.h"
 #include "src/data/DataInstaller.h"
 #include "src/data/JsonAsset.h"
 #include "src/data/OverridesInstaller.h"
-#include "src/game/LevelSO.h"
 
 // {"name", "character": template name, "standartBlendShapes", "blendShapes": [{name, width,
 // height}, ...]}: one entry for each of the eight face parts, in face-part order, each name
