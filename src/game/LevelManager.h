@@ -1,6 +1,6 @@
 #pragma once
 // Chooses the level from the stored level index, builds its character and hands it to the
-// sculpting controller and the staging; when the level ends, announces the result and, two
+// sculpting controller (with the level end it reports to) and the staging; when the level ends, announces the result and, two
 // frames later, advances the stored counters.
 
 #include <functional>
