@@ -1,7 +1,7 @@
 #pragma once
 // Chooses the level from the stored level index, builds its character and hands it to the
-// sculpting controller (with the level end it reports to) and the staging; when the level ends, announces the result and, two
-// frames later, advances the stored counters.
+// sculpting controller (with the level end it reports to) and the staging; when the level
+// ends, announces the result and, two frames later, advances the stored counters.
 
 #include <functional>
 #include <memory>
