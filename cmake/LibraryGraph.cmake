@@ -1,22 +1,26 @@
 # The project's libraries as a graph: which library links which. Configuring fails when two
 # of them depend on each other, directly or through others.
 
-# Every library target defined in `dir` and the folders below it.
-function(facesculpt_libraries_under dir out)
-    set(libraries "")
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target ${targets})
-        get_target_property(type ${target} TYPE)
-        if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT|INTERFACE)_LIBRARY$")
-            list(APPEND libraries ${target})
-        endif()
-    endforeach()
+# The folders configured in `dir` and below it.
+function(facesculpt_configured_folders dir out)
+    set(folders ${dir})
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(subdir ${subdirs})
-        facesculpt_libraries_under(${subdir} below)
-        list(APPEND libraries ${below})
+        facesculpt_configured_folders(${subdir} below)
+        list(APPEND folders ${below})
     endforeach()
-    set(${out} ${libraries} PARENT_SCOPE)
+    set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Every target the project defines (libraries, executables, custom targets).
+function(facesculpt_project_targets out)
+    facesculpt_configured_folders(${PROJECT_SOURCE_DIR} folders)
+    set(all "")
+    foreach(folder ${folders})
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        list(APPEND all ${targets})
+    endforeach()
+    set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
 # The project's libraries that `target` links directly, privately or publicly.
@@ -84,7 +88,14 @@ endfunction()
 
 # Fails configuring when any library of the project depends on itself through others.
 function(facesculpt_check_library_cycles)
-    facesculpt_libraries_under(${PROJECT_SOURCE_DIR} libraries)
+    facesculpt_project_targets(targets)
+    set(libraries "")
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT|INTERFACE)_LIBRARY$")
+            list(APPEND libraries ${target})
+        endif()
+    endforeach()
     set_property(GLOBAL PROPERTY FACESCULPT_ACYCLIC "")
     foreach(library ${libraries})
         facesculpt_walk_for_cycle(${library} "")

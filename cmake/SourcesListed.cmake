@@ -3,10 +3,10 @@
 # a target builds any file (a folder this configuration leaves out entirely, such as fuzz/
 # without clang, is not checked).
 
-# The full paths of every file the targets in `dir` and the folders below it build.
-function(facesculpt_built_sources dir out)
+# The full paths of every file the project's targets build.
+function(facesculpt_built_sources out)
+    facesculpt_project_targets(targets)
     set(built "")
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target ${targets})
         get_target_property(sources ${target} SOURCES)
         get_target_property(sourceDir ${target} SOURCE_DIR)
@@ -17,27 +17,11 @@ function(facesculpt_built_sources dir out)
             endif()
         endforeach()
     endforeach()
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    foreach(subdir ${subdirs})
-        facesculpt_built_sources(${subdir} below)
-        list(APPEND built ${below})
-    endforeach()
     set(${out} ${built} PARENT_SCOPE)
 endfunction()
 
-# The folders configured in `dir` and below it.
-function(facesculpt_configured_folders dir out)
-    set(folders ${dir})
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    foreach(subdir ${subdirs})
-        facesculpt_configured_folders(${subdir} below)
-        list(APPEND folders ${below})
-    endforeach()
-    set(${out} ${folders} PARENT_SCOPE)
-endfunction()
-
 function(facesculpt_check_sources_listed)
-    facesculpt_built_sources(${PROJECT_SOURCE_DIR} built)
+    facesculpt_built_sources(built)
     facesculpt_configured_folders(${PROJECT_SOURCE_DIR} folders)
     set(unlisted "")
     foreach(folder ${folders})
