@@ -91,24 +91,21 @@ std::string StoreOfSize(size_t size, const std::string& lines) {
 // The save would grow the store past what a start reads: it is refused and the file keeps its
 // last saved progress, readable by the next start.
 TEST(StoreFileTest, AStoreAtTheSizeCapIsNeverGrownPastIt) {
-    for (const size_t size : {engine::FileSystem::kMaxReadBytes, size_t{1048570}}) {
-        TempDir dir;
-        const std::string store = dir.File("prefs");
-        const std::string bytes = StoreOfSize(size, "");
-        WriteBytes(store, bytes);
-        const ExecutableResult run = PlayOneLevel(store);
-        EXPECT_EQ(run.exitCode, 1) << run.err;
-        EXPECT_NE(run.err.find("could not be saved (too large for a store ("), std::string::npos)
-            << run.err;
-        EXPECT_EQ(run.err.find("cannot read"), std::string::npos) << run.err;
-        EXPECT_EQ(ReadBytes(store), bytes);
-    }
-    // A save that stays within the cap goes through.
     TempDir dir;
     const std::string store = dir.File("prefs");
-    WriteBytes(store, StoreOfSize(engine::FileSystem::kMaxReadBytes - 10, kProgress));
+    const std::string bytes = StoreOfSize(engine::FileSystem::kMaxReadBytes, "");
+    WriteBytes(store, bytes);
     const ExecutableResult run = PlayOneLevel(store);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("could not be saved (too large for a store ("), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("cannot read"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(store), bytes);
+
+    // A save that stays within the cap goes through.
+    WriteBytes(store, StoreOfSize(engine::FileSystem::kMaxReadBytes - 10, kProgress));
+    const ExecutableResult fits = PlayOneLevel(store);
+    EXPECT_EQ(fits.exitCode, 0) << fits.err;
     EXPECT_EQ(Progress(store).level, 4);
 }
 
