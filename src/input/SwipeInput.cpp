@@ -209,7 +209,7 @@ void SwipeInput::Awake() {
     State& state = Shared();
     state.instance = this;
     InForce();
-    const float dpi = engine::Screen::dpi();
+    const float dpi = engine::Screen::Dpi();
     state.dpcm = (dpi > 0.f ? dpi : defaultDPI) / dpcmFactor;
 }
 
