@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
-#include "engine/platform/Screen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
-#include "engine/platform/Screen.h"
 #include "src/input/CardinalDirection.h"
 
 namespace {

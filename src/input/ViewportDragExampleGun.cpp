@@ -1,8 +1,8 @@
 #include "src/input/ViewportDragExampleGun.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Quat.h"
-#include "engine/platform/Screen.h"
 #include "src/framework/VectorExtensions.h"
 #include "src/input/ViewportDragInput.h"
 

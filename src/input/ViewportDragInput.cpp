@@ -1,6 +1,6 @@
 #include "src/input/ViewportDragInput.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 void ViewportDragInput::OnDrag(const engine::PointerEventData& eventData) {
     const engine::Vector2 screen(engine::Screen::Width(), engine::Screen::Height());

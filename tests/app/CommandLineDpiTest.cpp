@@ -8,7 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessHost.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace {
 
