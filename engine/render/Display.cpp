@@ -20,16 +20,22 @@ RenderingResolution& Chosen() {
     return World::Current().Service<RenderingResolution>();
 }
 
+// The current world's choice, if it made one: reading makes nothing.
+const RenderingResolution* Found() {
+    return World::Current().FindService<RenderingResolution>();
+}
+
 }  // namespace
 
 int Display::RenderingWidth() {
-    const int width = Chosen().width;
-    return width > 0 ? width : World::Current().GetInput().ScreenWidth();
+    const RenderingResolution* chosen = Found();
+    return chosen && chosen->width > 0 ? chosen->width : World::Current().GetInput().ScreenWidth();
 }
 
 int Display::RenderingHeight() {
-    const int height = Chosen().height;
-    return height > 0 ? height : World::Current().GetInput().ScreenHeight();
+    const RenderingResolution* chosen = Found();
+    return chosen && chosen->height > 0 ? chosen->height
+                                        : World::Current().GetInput().ScreenHeight();
 }
 
 void Display::SetRenderingResolution(int width, int height) {
