@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/log/Debug.h"
 
 namespace engine {
 
-Prefs::Prefs(std::string path, FileSystem& fs)
+Prefs::Prefs(std::string path, std::string_view marker, FileSystem& fs)
     : path_(std::move(path)),
+      marker_(marker),
       folder_(std::filesystem::path(path_).parent_path().string()),
       temporaryPath_(FileSystem::TemporaryPathFor(path_)),
       fs_(fs) {
+    if (!IsPrefsMarker(marker_)) {
+        throw std::invalid_argument("Prefs: the file marker '" + marker_ +
+                                    "' is not one word of printable characters");
+    }
     if (!path_.empty()) {
         saveText_.reserve(kSaveTextReserve);
     }
@@ -36,7 +42,7 @@ void Prefs::Load() {
                         "; the store starts empty and stays in memory for this run");
         return;
     }
-    PrefsParseResult parsed = ParsePrefsFile(read.contents);
+    PrefsParseResult parsed = ParsePrefsFile(read.contents, marker_);
     if (parsed.error) {
         const std::string report = "Prefs: damaged file '" + path_ + "', line " +
                                    std::to_string(parsed.error->line) + ": " +
@@ -243,7 +249,7 @@ FsResult Prefs::WriteStore() {
             return FsResult::Failure("could not create folder '" + folder_ + "': " + created.error);
         }
     }
-    WritePrefsFile(values_, saveText_);
+    WritePrefsFile(values_, marker_, saveText_);
     return fs_.WriteFile(path_, temporaryPath_, saveText_);
 }
 

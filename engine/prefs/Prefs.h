@@ -29,8 +29,11 @@ public:
     // hundred bytes.
     static constexpr size_t kSaveTextReserve = 1024;
 
-    // An empty path keeps the store in memory only: nothing is read or written.
-    explicit Prefs(std::string path, FileSystem& fs = FileSystem::Real());
+    // An empty path keeps the store in memory only: nothing is read or written. The file
+    // begins with `marker`, the application's (see PrefsFile.h); one IsPrefsMarker refuses
+    // throws std::invalid_argument.
+    explicit Prefs(std::string path, std::string_view marker = kDefaultPrefsMarker,
+                   FileSystem& fs = FileSystem::Real());
     // One store per file: a copy would overwrite the other's saves.
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -91,6 +94,7 @@ private:
     std::string FreeDamagedCopyPath() const;
 
     std::string path_;
+    std::string marker_;
     // Made once, so that a save in steady play allocates nothing.
     std::string folder_;  // empty: the path has none
     std::string temporaryPath_;
