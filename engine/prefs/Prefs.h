@@ -30,8 +30,8 @@ public:
     static constexpr size_t kSaveTextReserve = 1024;
 
     // An empty path keeps the store in memory only: nothing is read or written. The file
-    // begins with `marker`, the application's (see PrefsFile.h); one IsPrefsMarker refuses
-    // throws std::invalid_argument.
+    // begins with `marker`, the application's (see PrefsFile.h); a marker that IsPrefsMarker
+    // refuses throws std::invalid_argument.
     explicit Prefs(std::string path, std::string_view marker = kDefaultPrefsMarker,
                    FileSystem& fs = FileSystem::Real());
     // One store per file: a copy would overwrite the other's saves.
