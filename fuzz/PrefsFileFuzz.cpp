@@ -1,7 +1,8 @@
 // Any bytes either fail to parse or parse (salvaged, when damaged) to entries that the writer
-// turns into text which parses back, undamaged, to the same entries. The marker is the game's,
-// as in the seed corpus's stores.
+// turns into text which parses back, undamaged, to the same entries; each entry knows its line.
+// The marker is the game's, as in the seed corpus's stores.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::PrefsParseResult parsed = engine::ParsePrefsFile(text, app::kPrefsMarker);
     if (parsed.error) {
         return 0;
+    }
+    const bool everyEntryHasItsLine =
+        parsed.lines.size() == parsed.entries.size() &&
+        std::all_of(parsed.entries.begin(), parsed.entries.end(),
+                    [&parsed](const auto& entry) { return parsed.lines.contains(entry.first); });
+    if (!everyEntryHasItsLine) {
+        std::fprintf(stderr, "an entry without the line it was read from\n");
+        std::abort();
     }
     const std::string written = engine::WritePrefsFile(parsed.entries, app::kPrefsMarker);
     const engine::PrefsParseResult reparsed = engine::ParsePrefsFile(written, app::kPrefsMarker);

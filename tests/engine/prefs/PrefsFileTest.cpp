@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "not a preferences file"},
         DamageCase{"MarkerWithMoreAfterIt", "test-prefsx 1\ni a=1\n", 1, "not a preferences file"},
         DamageCase{"NewerVersion", "test-prefs 2\ni a=1\n", 1, "unsupported version '2'"},
-        DamageCase{"HeaderCutShort", "test-pr", 1, "does not end with a newline"}),
+        DamageCase{"HeaderCutShort", "test-pr", 1, "first line is 'test-pr'"},
+        DamageCase{"OnlyAByteOrderMark", "\xef\xbb\xbf", 1, "empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A bad line between two good ones: it is dropped, named, and the others are kept.
@@ -147,14 +148,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"CarriageReturnLineEnds", "i a=1\r\n", 3, "not an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrefsFileTest, ALastLineCutShortIsDropped) {
-    const PrefsParseResult parsed = ParsePrefsFile(kHeader + "i a=1\ni b=2", kMarker);
-    ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.droppedLines, 1);
-    EXPECT_EQ(parsed.dropped[0].line, 3);
-    EXPECT_NE(parsed.dropped[0].message.find("does not end with a newline"), std::string::npos);
-    EXPECT_EQ(std::get<int>(parsed.entries.at("a")), 1);
-    EXPECT_FALSE(parsed.entries.contains("b"));
+// What an editor makes of a written store reads as that store, line numbers included.
+TEST(PrefsFileTest, EditorLineEndsAndByteOrderMarkReadAsTheWrittenStore) {
+    const PrefsEntries entries{{"CurrentLevel", 7}, {"Level", 2}, {"name", std::string("a b")}};
+    const std::string written = WritePrefsFile(entries, kMarker);
+    std::string crlf;
+    for (char c : written) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    const std::string bom = "\xef\xbb\xbf";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"crlf", crlf},
+        {"byte order mark", bom + written},
+        {"no final newline", written.substr(0, written.size() - 1)},
+        {"all three", bom + crlf.substr(0, crlf.size() - 2)},
+        {"crlf, no final newline but its \\r", crlf.substr(0, crlf.size() - 1)},
+    };
+    for (const auto& c : cases) {
+        const PrefsParseResult parsed = ParsePrefsFile(c.text, kMarker);
+        ASSERT_FALSE(parsed.Damaged()) << c.name;
+        EXPECT_TRUE(SamePrefsEntries(parsed.entries, entries)) << c.name;
+        EXPECT_EQ(parsed.lines, (PrefsLines{{"CurrentLevel", 2}, {"Level", 3}, {"name", 4}}))
+            << c.name;
+    }
+    const PrefsParseResult headerOnly = ParsePrefsFile("test-prefs 1", kMarker);
+    EXPECT_FALSE(headerOnly.Damaged());
+    EXPECT_TRUE(headerOnly.entries.empty());
 }
 
 TEST(PrefsFileTest, ListsTheFirstDroppedLinesAndCountsAll) {
