@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
-#include "app/Version.h"
+#include "app/facesculpt/Version.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/World.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "ExecutableRun.h"
-#include "app/Version.h"
+#include "app/facesculpt/Version.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempDir.h"
 

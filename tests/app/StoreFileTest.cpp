@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ExecutableRun.h"
-#include "app/Version.h"
+#include "app/facesculpt/Version.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempDir.h"
 
