@@ -39,7 +39,7 @@ void main() {
 )";
 
 // Shared by the fragment programs: which way the camera is from a fragment.
-#define FACESCULPT_TO_CAMERA                                                     \
+#define GLSL_TO_CAMERA                                                           \
     "uniform vec3 uCameraPosition;\n"                                            \
     "uniform vec3 uCameraForward;\n"                                             \
     "uniform bool uOrthographic;\n"                                              \
@@ -59,7 +59,7 @@ uniform int uLightCount;
 uniform vec3 uLightDirection[4];  // the way each light shines
 uniform vec3 uLightColor[4];      // colour times intensity
 uniform vec3 uAmbient;
-)" FACESCULPT_TO_CAMERA R"(
+)" GLSL_TO_CAMERA R"(
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * texture(uMainTex, vUv);
@@ -91,7 +91,7 @@ in vec3 vPosition;
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uOutlineColor;
-)" FACESCULPT_TO_CAMERA R"(
+)" GLSL_TO_CAMERA R"(
 out vec4 fragColor;
 void main() {
     // The shell's near side would hide the surface: only its far side, which shows around
@@ -103,7 +103,7 @@ void main() {
 }
 )";
 
-#undef FACESCULPT_TO_CAMERA
+#undef GLSL_TO_CAMERA
 
 const char* const SkyVertex = R"(#version 300 es
 out float vHeight;
