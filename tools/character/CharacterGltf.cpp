@@ -15,9 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double HullThickness = 0.003;
-constexpr double HeadHullThickness = 0.004;
-
 // Every number is rounded to a multiple of 2^-16 (15 micrometres): exact in float and double,
 // so the file does not depend on the last bits of the maths library.
 double Rounded(double value) {
@@ -81,46 +78,46 @@ void AddMaterials(GltfWriter& writer, const CharacterLook& look) {
     }
 }
 
-// What one sub-mesh of a head mesh is made of.
-struct Source {
-    Feature feature;
-    bool hull = false;  // its outline shell instead of the feature itself
-};
+// One sub-mesh of a head mesh: its material and the features it is made of.
 struct Slot {
     const char* material;
-    std::vector<Source> sources;
+    std::vector<Feature> features;
 };
 
 // The face. Slots 1 to 5 are the outline slots of the reference face's outline switcher
 // (part 0 -> 1, 1 -> 3, 2 -> 2, 3 -> 5, 4 -> 4, parts 5 to 7 -> 2), so the reference face can
-// share this mesh.
+// share this mesh; an outline slot holds a copy of its feature, which the outline rings.
 std::vector<Slot> FaceSlots() {
     return {
-        {"Skin", {{Feature::Head}, {Feature::LeftEar}, {Feature::RightEar}, {Feature::Nose}}},
-        {"SpriteMask", {{Feature::Lips, true}}},
-        {"SpriteMask", {{Feature::RightEye, true}}},
-        {"SpriteMask", {{Feature::LeftEye, true}}},
-        {"SpriteMask", {{Feature::LeftBrow, true}}},
-        {"SpriteMask", {{Feature::RightBrow, true}}},
-        {"EyeWhite", {{Feature::LeftEye}, {Feature::RightEye}}},
-        {"Iris", {{Feature::LeftIris}, {Feature::RightIris}}},
-        {"Lips", {{Feature::Lips}}},
-        {"Brows", {{Feature::LeftBrow}, {Feature::RightBrow}}},
-        {"Hair", {{Feature::Hair}}},
+        {"Skin", {Feature::Head, Feature::LeftEar, Feature::RightEar, Feature::Nose}},
+        {"SpriteMask", {Feature::Lips}},
+        {"SpriteMask", {Feature::RightEye}},
+        {"SpriteMask", {Feature::LeftEye}},
+        {"SpriteMask", {Feature::LeftBrow}},
+        {"SpriteMask", {Feature::RightBrow}},
+        {"EyeWhite", {Feature::LeftEye, Feature::RightEye}},
+        {"Iris", {Feature::LeftIris, Feature::RightIris}},
+        {"Lips", {Feature::Lips}},
+        {"Brows", {Feature::LeftBrow, Feature::RightBrow}},
+        {"Hair", {Feature::Hair}},
     };
 }
 
-// The outline shells over the face, in the slots of the character's outline switcher:
-// part 0 -> 3, 1 -> 6, 2 -> 4, 3 -> 8, 4 -> 9, 5 -> 1, 6 -> 5, 7 -> 2; 0 the whole head and 7
-// the hair.
+// Copies of the features, ringed by the outline material, in the slots of the character's
+// outline switcher: part 0 -> 3, 1 -> 6, 2 -> 4, 3 -> 8, 4 -> 9, 5 -> 1, 6 -> 5, 7 -> 2; 0 the
+// whole head and 7 the hair. The parts of a pair move together, so the slot of either holds
+// both features: selecting the eyes rings both eyes.
 std::vector<Slot> OutlineSlots() {
-    std::vector<Slot> slots;
-    for (Feature f : {Feature::Head, Feature::RightEar, Feature::Nose, Feature::Lips,
-                      Feature::RightEye, Feature::LeftEar, Feature::LeftEye, Feature::Hair,
-                      Feature::RightBrow, Feature::LeftBrow}) {
-        slots.push_back({"SpriteMask", {{f, true}}});
-    }
-    return slots;
+    const std::vector<Feature> eyes{Feature::LeftEye, Feature::RightEye};
+    const std::vector<Feature> brows{Feature::RightBrow, Feature::LeftBrow};
+    const std::vector<Feature> ears{Feature::RightEar, Feature::LeftEar};
+    return {
+        {"SpriteMask", {Feature::Head}}, {"SpriteMask", ears},
+        {"SpriteMask", {Feature::Nose}}, {"SpriteMask", {Feature::Lips}},
+        {"SpriteMask", eyes},            {"SpriteMask", ears},
+        {"SpriteMask", eyes},            {"SpriteMask", {Feature::Hair}},
+        {"SpriteMask", brows},           {"SpriteMask", brows},
+    };
 }
 
 // Adds the surface's vertices and triangles; returns its normals.
@@ -137,11 +134,9 @@ std::vector<glm::dvec3> AppendSurface(GltfWriter::Primitive& primitive, const Su
     return normals;
 }
 
-// Adds a piece of the head, or its outline hull, with its deltas for every face shape.
-void AppendPiece(GltfWriter::Primitive& primitive, const FeaturePiece& piece, bool hull) {
-    Surface surface = hull ? piece.surface.InvertedHull(
-                                 piece.feature == Feature::Head ? HeadHullThickness : HullThickness)
-                           : piece.surface;
+// Adds a piece of the head with its deltas for every face shape.
+void AppendPiece(GltfWriter::Primitive& primitive, const FeaturePiece& piece) {
+    const Surface& surface = piece.surface;
     std::vector<glm::dvec3> normals = AppendSurface(primitive, surface);
     primitive.targets.resize(FaceMorphs::Count);
     for (int shape = 0; shape < FaceMorphs::Count; ++shape) {
@@ -167,8 +162,8 @@ int AddHeadMesh(GltfWriter& writer, const HeadModel& head, const std::string& na
     for (const Slot& slot : slots) {
         GltfWriter::Primitive& primitive = primitives.emplace_back();
         primitive.material = MaterialIndex(slot.material);
-        for (const Source& source : slot.sources) {
-            AppendPiece(primitive, head.Piece(source.feature), source.hull);
+        for (Feature feature : slot.features) {
+            AppendPiece(primitive, head.Piece(feature));
         }
     }
     std::vector<std::string> names(FaceMorphs::Names().begin(), FaceMorphs::Names().end());
