@@ -1,7 +1,8 @@
 // The selected part's outline on the built-in character, drawn by its preview camera through
 // the GL backend: for every face part a ring in the slider's colour around the part, and
-// around its twin for a pair, that leaves the part itself as it was. Each part's picture is
-// also written to build/<preset>/outline/<part>.png for a look.
+// around its twin for a pair, that leaves the part itself as it was. The pictures are also
+// written, parts 0 to 3 above 4 to 7, to build/<preset>/outline/highlight.png for a look
+// (docs/highlight.png is a copy).
 
 #include <algorithm>
 #include <array>
@@ -36,14 +37,36 @@ bool Is(const Pixels& image, int x, int y, Color color) {
     return std::equal(want.begin(), want.end(), image.At(x, y));
 }
 
-void Save(const Pixels& image, const std::string& name) {
-    const std::filesystem::path folder =
-        std::filesystem::path(FACESCULPT_BIN_DIR) / ".." / "outline";
-    std::filesystem::create_directories(folder);
-    const std::vector<uint8_t> png = EncodePng(image.width, image.height, image.rgba);
-    std::ofstream(folder / (name + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
+// The eight pictures, four to a row, the first row on top.
+class ContactSheet {
+public:
+    static constexpr int Columns = 4;
+    static constexpr int Rows = 2;
+
+    void Put(int index, const Pixels& image) {
+        const int left = (index % Columns) * kSize;
+        const int bottom = (Rows - 1 - index / Columns) * kSize;
+        for (int y = 0; y < kSize; ++y) {
+            std::copy(image.At(0, y), image.At(0, y) + kSize * 4, At(left, bottom + y));
+        }
+    }
+    void Save() const {
+        const std::filesystem::path folder =
+            std::filesystem::path(FACESCULPT_BIN_DIR) / ".." / "outline";
+        std::filesystem::create_directories(folder);
+        const std::vector<uint8_t> png = EncodePng(Columns * kSize, Rows * kSize, rgba_);
+        std::ofstream(folder / "highlight.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+    }
+
+private:
+    uint8_t* At(int x, int y) {
+        return rgba_.data() + (static_cast<size_t>(y) * Columns * kSize + x) * 4;
+    }
+
+    std::vector<uint8_t> rgba_ = std::vector<uint8_t>(Columns * Rows * kSize * kSize * 4);
+};
 
 class OutlineDraw : public GlFixture {
 protected:
@@ -108,20 +131,21 @@ TEST_F(OutlineDraw, EveryPartIsRingedInTheSliderColourAndStaysInSight) {
     const int middle =
         static_cast<int>(camera_->WorldToScreenPoint(rig_->face->GetTransform().Position()).x);
     const struct Case {
-        const char* name;
+        const char* name;  // the trace
         bool pair;
         bool eyes;
     } cases[] = {{"0-Lips", false, false},       {"1-LeftEye", true, true},
                  {"2-RightEye", true, true},     {"3-RightEyeBrow", true, false},
                  {"4-LeftEyeBrow", true, false}, {"5-RightEar", true, false},
                  {"6-LeftEar", true, false},     {"7-Nouse", false, false}};
+    ContactSheet sheet;
     for (int part = 0; part < FacePartSlots::FacePartCount; ++part) {
         const Case& c = cases[part];
         SCOPED_TRACE(c.name);
         changer_->ChangeCurrentOutlineBlendShapeOn(part);
         changer_->ChangeColor(0.f, kRing);
         const Pixels ringed = Capture(*camera_);
-        Save(ringed, c.name);
+        sheet.Put(part, ringed);
         const Pixels marked = MarkedPart(c.eyes);
 
         int ringLeft = 0;
@@ -153,6 +177,7 @@ TEST_F(OutlineDraw, EveryPartIsRingedInTheSliderColourAndStaysInSight) {
             EXPECT_GT(ringLeft + ringRight, 40);
         }
     }
+    sheet.Save();
 }
 
 }  // namespace

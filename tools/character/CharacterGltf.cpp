@@ -78,10 +78,12 @@ void AddMaterials(GltfWriter& writer, const CharacterLook& look) {
     }
 }
 
-// One sub-mesh of a head mesh: its material and the features it is made of.
+// One sub-mesh of a head mesh: its material and the features it is made of, or with
+// `outline` what shows of them (HeadModel::ShownPiece), for an outline to ring.
 struct Slot {
     const char* material;
     std::vector<Feature> features;
+    bool outline = false;
 };
 
 // The face. Slots 1 to 5 are the outline slots of the reference face's outline switcher
@@ -90,11 +92,11 @@ struct Slot {
 std::vector<Slot> FaceSlots() {
     return {
         {"Skin", {Feature::Head, Feature::LeftEar, Feature::RightEar, Feature::Nose}},
-        {"SpriteMask", {Feature::Lips}},
-        {"SpriteMask", {Feature::RightEye}},
-        {"SpriteMask", {Feature::LeftEye}},
-        {"SpriteMask", {Feature::LeftBrow}},
-        {"SpriteMask", {Feature::RightBrow}},
+        {"SpriteMask", {Feature::Lips}, true},
+        {"SpriteMask", {Feature::RightEye}, true},
+        {"SpriteMask", {Feature::LeftEye}, true},
+        {"SpriteMask", {Feature::LeftBrow}, true},
+        {"SpriteMask", {Feature::RightBrow}, true},
         {"EyeWhite", {Feature::LeftEye, Feature::RightEye}},
         {"Iris", {Feature::LeftIris, Feature::RightIris}},
         {"Lips", {Feature::Lips}},
@@ -111,18 +113,20 @@ std::vector<Slot> OutlineSlots() {
     const std::vector<Feature> eyes{Feature::LeftEye, Feature::RightEye};
     const std::vector<Feature> brows{Feature::RightBrow, Feature::LeftBrow};
     const std::vector<Feature> ears{Feature::RightEar, Feature::LeftEar};
-    return {
-        {"SpriteMask", {Feature::Head}}, {"SpriteMask", ears},
-        {"SpriteMask", {Feature::Nose}}, {"SpriteMask", {Feature::Lips}},
-        {"SpriteMask", eyes},            {"SpriteMask", ears},
-        {"SpriteMask", eyes},            {"SpriteMask", {Feature::Hair}},
-        {"SpriteMask", brows},           {"SpriteMask", brows},
+    const std::vector<std::vector<Feature>> slots{
+        {Feature::Head}, ears,  {Feature::Nose}, {Feature::Lips}, eyes, ears, eyes,
+        {Feature::Hair}, brows, brows,
     };
+    std::vector<Slot> outline;
+    for (const std::vector<Feature>& features : slots) {
+        outline.push_back({"SpriteMask", features, true});
+    }
+    return outline;
 }
 
-// Adds the surface's vertices and triangles; returns its normals.
-std::vector<glm::dvec3> AppendSurface(GltfWriter::Primitive& primitive, const Surface& surface) {
-    std::vector<glm::dvec3> normals = surface.Normals();
+// Adds the surface's vertices with these normals, and its triangles.
+void AppendSurface(GltfWriter::Primitive& primitive, const Surface& surface,
+                   const std::vector<glm::dvec3>& normals) {
     const auto first = static_cast<uint32_t>(primitive.positions.size());
     for (size_t v = 0; v < surface.positions.size(); ++v) {
         primitive.positions.push_back(Stored(surface.positions[v]));
@@ -131,24 +135,38 @@ std::vector<glm::dvec3> AppendSurface(GltfWriter::Primitive& primitive, const Su
     for (uint32_t index : surface.triangles) {
         primitive.indices.push_back(first + index);
     }
-    return normals;
+}
+
+// `surface` with every vertex moved as shape `shape` moves the piece; whether any moved.
+bool Moved(int shape, const FeaturePiece& piece, const Surface& surface,
+           std::vector<glm::dvec3>& moved) {
+    moved = surface.positions;
+    bool moves = false;
+    for (glm::dvec3& p : moved) {
+        glm::dvec3 d = FaceMorphs::Displacement(shape, piece, p);
+        moves = moves || d != glm::dvec3(0.0);
+        p += d;
+    }
+    return moves;
 }
 
 // Adds a piece of the head with its deltas for every face shape.
 void AppendPiece(GltfWriter::Primitive& primitive, const FeaturePiece& piece) {
     const Surface& surface = piece.surface;
-    std::vector<glm::dvec3> normals = AppendSurface(primitive, surface);
+    const Surface& shading = piece.normalsOf ? *piece.normalsOf : surface;
+    const std::vector<glm::dvec3> normals = shading.Normals();
+    AppendSurface(primitive, surface, normals);
     primitive.targets.resize(FaceMorphs::Count);
+    std::vector<glm::dvec3> moved;
+    std::vector<glm::dvec3> movedShading;
     for (int shape = 0; shape < FaceMorphs::Count; ++shape) {
         GltfWriter::MorphTarget& target = primitive.targets[static_cast<size_t>(shape)];
-        std::vector<glm::dvec3> moved = surface.positions;
-        bool moves = false;
-        for (glm::dvec3& p : moved) {
-            glm::dvec3 d = FaceMorphs::Displacement(shape, piece, p);
-            moves = moves || d != glm::dvec3(0.0);
-            p += d;
+        const bool moves = Moved(shape, piece, surface, moved);
+        std::vector<glm::dvec3> movedNormals = normals;
+        if (moves) {
+            Moved(shape, piece, shading, movedShading);
+            movedNormals = shading.Normals(movedShading);
         }
-        std::vector<glm::dvec3> movedNormals = moves ? surface.Normals(moved) : normals;
         for (size_t v = 0; v < moved.size(); ++v) {
             target.positions.push_back(Stored(moved[v]) - Stored(surface.positions[v]));
             target.normals.push_back(Stored(movedNormals[v]) - Stored(normals[v]));
@@ -163,7 +181,7 @@ int AddHeadMesh(GltfWriter& writer, const HeadModel& head, const std::string& na
         GltfWriter::Primitive& primitive = primitives.emplace_back();
         primitive.material = MaterialIndex(slot.material);
         for (Feature feature : slot.features) {
-            AppendPiece(primitive, head.Piece(feature));
+            AppendPiece(primitive, slot.outline ? head.ShownPiece(feature) : head.Piece(feature));
         }
     }
     std::vector<std::string> names(FaceMorphs::Names().begin(), FaceMorphs::Names().end());
@@ -172,7 +190,7 @@ int AddHeadMesh(GltfWriter& writer, const HeadModel& head, const std::string& na
 
 GltfWriter::Primitive BodyPrimitive(const Surface& surface, const char* material) {
     GltfWriter::Primitive primitive;
-    AppendSurface(primitive, surface);
+    AppendSurface(primitive, surface, surface.Normals());
     primitive.material = MaterialIndex(material);
     return primitive;
 }
