@@ -34,7 +34,7 @@ struct WebRun {
           line(std::move(line)),
           beforeFrame(std::move(beforeFrame)),
           input(surface->Window()),
-          gui(world),
+          gui(world.Service<engine::ImmediateGui>()),
           output(std::move(surface), world.GetResources().Root(), {}),
           store(world.GetPrefs().Path()) {
         output.AttachGui(gui);
@@ -44,7 +44,7 @@ struct WebRun {
     CommandLine line;
     BeforeFrame beforeFrame;
     SdlInput input;
-    engine::ImmediateGui gui;  // the console's, as in the window
+    engine::ImmediateGui& gui;  // the world's, for the console, as in the window
     FrameOutput output;
     SaveFailureBanner banner;
     WebStoreSync store;
@@ -86,7 +86,7 @@ void Frame() {
         EndWebRun();
         return;
     }
-    run->world.Step(run->line.autoplay ? kAutoplayStep : std::min(elapsed, kLongestStep));
+    run->world.Step(run->line.fixedStep ? kAutoplayStep : std::min(elapsed, kLongestStep));
     ++run->frames;
     run->output.FrameDone(run->frames);
     run->output.Present();
