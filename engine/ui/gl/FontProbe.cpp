@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -47,6 +48,17 @@ std::string Character(char32_t codepoint) {
     return code;
 }
 
+// "has no glyph for 3 characters: U+0416 U+044F U+0021", the first few listed.
+std::string Missing(const std::vector<char32_t>& codepoints) {
+    constexpr size_t kListed = 8;
+    std::string text = "has no glyph for " + std::to_string(codepoints.size()) +
+                       (codepoints.size() == 1 ? " character:" : " characters:");
+    for (size_t i = 0; i < std::min(codepoints.size(), kListed); ++i) {
+        text += " " + Character(codepoints[i]);
+    }
+    return codepoints.size() > kListed ? text + " ..." : text;
+}
+
 struct LibraryDone {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
 };
@@ -75,13 +87,14 @@ std::vector<std::string> ProbeFont(const std::filesystem::path& file, std::strin
     std::vector<std::string> faults;
     std::vector<uint8_t> coverage;
     std::set<char32_t> seen;
+    std::vector<char32_t> missing;
     for (size_t offset = 0; offset < text.size();) {
         const char32_t codepoint = NextCodepoint(text, offset);
         if (!seen.insert(codepoint).second) {
             continue;
         }
         if (FT_Get_Char_Index(face.get(), codepoint) == 0) {
-            faults.push_back("has no glyph for " + Character(codepoint));
+            missing.push_back(codepoint);
         } else if (const FT_Error error = FT_Load_Char(face.get(), codepoint, FT_LOAD_RENDER)) {
             faults.push_back("cannot render " + Character(codepoint) + ": " + Reason(error));
         } else if (!GlyphCoverage(face->glyph->bitmap, coverage)) {
@@ -89,6 +102,9 @@ std::vector<std::string> ProbeFont(const std::filesystem::path& file, std::strin
                              PixelModeName(face->glyph->bitmap) +
                              " pixels, which text cannot show");
         }
+    }
+    if (!missing.empty()) {
+        faults.push_back(Missing(missing));
     }
     return faults;
 }

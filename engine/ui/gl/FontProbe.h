@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Why the font at `file` does not serve `text` (UTF-8): every fault, each code point once.
-// Empty when it opens and renders every character of the text.
+// Why the font at `file` does not serve `text` (UTF-8): each character it cannot render, and
+// one fault listing those it has no glyph for. Empty when it opens and renders every character.
 std::vector<std::string> ProbeFont(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace engine
