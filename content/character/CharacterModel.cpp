@@ -17,6 +17,11 @@ namespace {
 constexpr size_t kMaxFileBytes = GltfFileAccess::MaxFileBytes;
 // tinygltf reads extras and extensions recursively.
 constexpr int kMaxDepth = 256;
+// tinygltf holds the JSON twice while it parses (its parser's tree, then the model), each value
+// at some 200 bytes; a character's JSON, its buffers taken out, is some 100 kB of a few
+// thousand values.
+constexpr size_t kMaxJsonBytes = JsonDocument::MaxBytes;
+constexpr size_t kMaxValues = size_t{1} << 20;
 
 // Images are not part of a character's look (TinyGltf.h): skip their data.
 bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int,
@@ -44,12 +49,22 @@ std::string_view GlbJson(std::string_view bytes) {
     return bytes.substr(kHeader + kChunkHeader, size);
 }
 
-// Refuses a text tinygltf would recurse too deep into; keys given twice are reported.
+// Refuses a text tinygltf would recurse too deep into or build too much of; keys given twice
+// are reported.
 void CheckJson(std::string_view json, const std::string& name, AssetFaults* faults) {
+    if (json.size() > kMaxJsonBytes) {
+        throw AssetError(name + ": its JSON holds " + std::to_string(json.size()) +
+                         " bytes besides its buffers; glTF files are read up to " +
+                         std::to_string(kMaxJsonBytes));
+    }
     const JsonScan scan = ScanJson(json, kMaxDepth);
     if (scan.depth > kMaxDepth) {
         throw AssetError(name + ": nested " + std::to_string(scan.depth) +
                          " levels deep; glTF files are read to " + std::to_string(kMaxDepth));
+    }
+    if (scan.values > kMaxValues) {
+        throw AssetError(name + ": holds " + std::to_string(scan.values) +
+                         " JSON values; glTF files are read up to " + std::to_string(kMaxValues));
     }
     ReportDuplicateKeys(name, scan.duplicateKeys, faults);
 }

@@ -18,7 +18,8 @@
 // front faces stay counter-clockwise on screen.
 //
 // Both loaders throw AssetError naming the file and what is wrong with it: a damaged file, one
-// larger than 64 MB or nested deeper than 256 levels, a buffer or image uri that is neither a
+// larger than 64 MB, with more than 16 MB of JSON besides its buffers, more than 2^20 JSON
+// values or nested deeper than 256 levels, a buffer or image uri that is neither a
 // data: uri nor a relative path inside the character's folder, a missing node, morph targets
 // that do not fit the layout (not 22, names missing, empty or repeated, counts that differ
 // between primitives), indexes out of range. They never crash on any input.

@@ -236,6 +236,10 @@ JsonDocument::JsonDocument(const std::filesystem::path& file, AssetFaults* fault
     if (!scan.syntaxError.empty()) {
         throw AssetError(file_ + ": not valid JSON: " + scan.syntaxError);
     }
+    if (scan.values > MaxValues) {
+        throw AssetError(file_ + ": holds " + std::to_string(scan.values) +
+                         " values; designer files are read up to " + std::to_string(MaxValues));
+    }
     ReportDuplicateKeys(file_, scan.duplicateKeys, faults);
     json_ = nlohmann::json::parse(text);
 }

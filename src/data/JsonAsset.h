@@ -54,13 +54,15 @@ private:
 };
 
 // Parses a whole file; the document must stay alive while fields of it are read. A file
-// larger than MaxBytes or nested deeper than MaxDepth is refused before it is parsed. A key
-// given twice in one object keeps its last value, as play always has; each is a fault in
-// `faults` when given, else a logged warning.
+// larger than MaxBytes, nested deeper than MaxDepth or holding more than MaxValues values is
+// refused before it is parsed: what a loader builds of it stays far below 300 MB. A key given
+// twice in one object keeps its last value, as play always has; each is a fault in `faults`
+// when given, else a logged warning.
 class JsonDocument {
 public:
     static constexpr size_t MaxBytes = size_t{16} << 20;
     static constexpr int MaxDepth = 256;
+    static constexpr size_t MaxValues = size_t{1} << 18;
 
     // Throws AssetError naming the file and why it cannot be read.
     explicit JsonDocument(const std::filesystem::path& file, AssetFaults* faults = nullptr);

@@ -23,13 +23,13 @@ class ScanHandler : public nlohmann::json_sax<nlohmann::json> {
 public:
     ScanHandler(JsonScan& scan, int maxDepth) : scan_(scan), maxDepth_(maxDepth) {}
 
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t) override { return Scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar(); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+    bool string(string_t&) override { return Scalar(); }
+    bool binary(binary_t&) override { return Scalar(); }
     bool start_object(std::size_t) override { return Open(false); }
     bool start_array(std::size_t) override { return Open(true); }
     bool end_object() override { return Close(); }
@@ -56,6 +56,7 @@ private:
     // True when the innermost open container is one whose keys are tracked.
     bool Tracked() const { return depth_ > 0 && static_cast<size_t>(depth_) == frames_.size(); }
 
+    // A value ends (a scalar, or a container closing).
     bool Value() {
         if (Tracked() && frames_.back().list) {
             ++frames_.back().index;
@@ -63,7 +64,13 @@ private:
         return true;
     }
 
+    bool Scalar() {
+        ++scan_.values;
+        return Value();
+    }
+
     bool Open(bool list) {
+        ++scan_.values;
         if (static_cast<size_t>(depth_) == frames_.size() && depth_ < maxDepth_) {
             frames_.push_back({list, 0, {}, {}});
         }

@@ -197,6 +197,28 @@ const std::vector<FileCase>& FileCases() {
          },
          character, true, "holds 68157440 bytes, more than the 67108864", "(file)",
          "cannot be read: it holds 68157440 bytes"},
+        // Small enough, but what a parser would build of it is not.
+        {"JsonOf300000Values",
+         [](const AssetsCopy& copy) {
+             const fs::path file = copy.Root() / "installers" / "DataInstaller.json";
+             std::string list = "0";
+             for (int i = 1; i < 300000; ++i) {
+                 list += ",0";
+             }
+             WriteBytes(file.string(), "{\"Nicknames\": [" + list + "]}");
+             return file;
+         },
+         [](const AssetsCopy&, const fs::path& file) { LoadDataInstaller(file); }, true,
+         "holds 300002 values; designer files are read up to 262144", "(file)",
+         "holds 300002 values"},
+        {"GltfWith17MBOfJsonBesidesItsBuffers",
+         [](const AssetsCopy& copy) {
+             const fs::path file = copy.Root() / "characters" / "Ada.gltf";
+             PrependMembers(file, "\"extras\": \"" + std::string(size_t{17} << 20, 'x') + "\"");
+             return file;
+         },
+         character, true, "bytes besides its buffers; glTF files are read up to 16777216", "(file)",
+         "bytes besides its buffers"},
         {"LanguageFileOf5MB",
          [](const AssetsCopy& copy) {
              const fs::path file = copy.Root() / "Resources" / "Lang" / "Zulu.txt";
