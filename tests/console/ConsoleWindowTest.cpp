@@ -55,6 +55,23 @@ TEST_F(ConsoleWindow, TitleStripDragKeepsThePosition) {
     EXPECT_FLOAT_EQ(console->WindowY(), 50.f);
 }
 
+// The GUI holds fingers that rest on its window, and the game sees none of them; the shake
+// counts them all the same.
+TEST_F(ConsoleWindow, FingersOnTheWindowCountForAShakeThatNeedsThem) {
+    console->SetShakeRequiresTouch(true);
+    StepUntil(1.f);
+    engine::Input& input = world.GetInput();
+    input.PointerDown(At(200.f, 300.f));  // the first finger is also the pointer
+    for (int finger = 0; finger < 3; ++finger) {
+        input.TouchEvent(finger, engine::TouchPhase::Began, At(200.f + 50.f * finger, 300.f));
+    }
+    input.SetAcceleration({0.f, 2.f, 0.f});
+    Step();
+    ASSERT_TRUE(input.PointerCaptured());
+    ASSERT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(console->IsVisible());
+}
+
 TEST_F(ConsoleWindow, EveryKindFilteredWithOnlyLastDrawsAnEmptyList) {
     engine::Debug::Log("hidden");
     console->SetOnlyLastMessage(true);
