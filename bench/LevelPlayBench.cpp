@@ -15,7 +15,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzInputFile.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput(data, size);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessHost.h"
+#include "app/host/CommandLine.h"
+#include "app/host/HeadlessHost.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 

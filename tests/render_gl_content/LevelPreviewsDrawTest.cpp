@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "content/character_template/CharacterRig.h"
 #include "content/level/LevelScene.h"
 #include "src/framework/EventManager.h"

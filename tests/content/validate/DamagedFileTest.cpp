@@ -19,7 +19,7 @@
 #include "engine/render/Png.h"
 #include "engine/ui/gl/PngTexture.h"
 #include "engine/ui/gl/UiFontLibrary.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 #include "tests/content/validate/AssetsCopy.h"
 #include "tests/support/LogCapture.h"
 
