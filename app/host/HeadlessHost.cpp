@@ -30,7 +30,7 @@ int RunHeadlessHost(engine::World& world, const CommandLine& line, const BeforeF
         engine::Debug::LogWarning("Headless run without GL (" + error +
                                   "): the null backend stands in and nothing is drawn");
     }
-    engine::ImmediateGui gui(world);
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
     output.AttachGui(gui);

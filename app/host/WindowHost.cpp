@@ -65,7 +65,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
         return RunHeadlessHost(world, line, beforeFrame);
     }
     SdlInput input(surface->Window());
-    engine::ImmediateGui gui(world);
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
     FrameOutput output(std::move(surface), world.GetResources().Root(),
                        {line.screenshotPath, line.screenshotFrame});
     output.AttachGui(gui);

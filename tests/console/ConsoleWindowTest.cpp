@@ -24,7 +24,7 @@ protected:
     // GUI pixels (origin top left) to the engine's (origin bottom left).
     static glm::vec2 At(float x, float y) { return {x, 600.f - y}; }
 
-    engine::ImmediateGui gui{world};
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
 };
 
 TEST_F(ConsoleWindow, FillsTheScreenLessTheMarginAtEveryScale) {
@@ -149,7 +149,7 @@ TEST_P(NarrowConsole, ToolbarWrapsInsideTheWindow) {
     ConsoleFixture::SetUp();
     const int width = GetParam();
     world.GetInput().SetScreen(width, 640, 0.f);
-    engine::ImmediateGui gui{world};
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
     world.SetRenderCallback([&gui, width] { gui.Frame(width, 640); });
     console->SetOpenOnStart(true);
     for (int i = 0; i < 100; ++i) {

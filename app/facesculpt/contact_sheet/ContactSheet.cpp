@@ -11,7 +11,6 @@
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -33,7 +32,7 @@ constexpr int kLabelPixels = 18;
 const engine::Color kBackground{0.16f, 0.17f, 0.2f, 1.f};
 const engine::Color kLabelColor{0.95f, 0.95f, 0.95f, 1.f};
 
-// The GL backend on an offscreen context for as long as it lives; the null backend after.
+// An offscreen GL context for the sheet's world, which renders through it while both live.
 class OffscreenGl {
 public:
     explicit OffscreenGl(std::string& error) {
@@ -43,14 +42,6 @@ public:
         options.offscreen = true;
         options.vsync = false;
         surface_ = engine::SdlGlSurface::Create(options, error);
-        if (surface_) {
-            engine::Graphics::InstallBackend<engine::GlRenderBackend>();
-        }
-    }
-    ~OffscreenGl() {
-        if (surface_) {
-            engine::Graphics::InstallBackend<engine::NullRenderBackend>();
-        }
     }
     OffscreenGl(const OffscreenGl&) = delete;
     OffscreenGl& operator=(const OffscreenGl&) = delete;
@@ -133,7 +124,8 @@ int RunContactSheet(const std::filesystem::path& out, const std::filesystem::pat
             engine::WorldOptions options;  // no preference file: the store stays in memory
             options.seed = seed;
             options.resourcesRoot = LevelScene::ResourcesRoot(assetsRoot).string();
-            engine::World world(options);
+            engine::World world(options);  // its backend goes with it, before the context
+            engine::Graphics::InstallBackend<engine::GlRenderBackend>();
             world.GetInput().SetScreen(720, 1280, 0.f);
             RegisterLevelScene(world, assetsRoot);
             SheetLabels labels(world.GetResources().Root(), kLabelPixels);

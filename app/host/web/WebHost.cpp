@@ -34,7 +34,7 @@ struct WebRun {
           line(std::move(line)),
           beforeFrame(std::move(beforeFrame)),
           input(surface->Window()),
-          gui(world),
+          gui(world.Service<engine::ImmediateGui>()),
           output(std::move(surface), world.GetResources().Root(), {}),
           store(world.GetPrefs().Path()) {
         output.AttachGui(gui);
@@ -44,7 +44,7 @@ struct WebRun {
     CommandLine line;
     BeforeFrame beforeFrame;
     SdlInput input;
-    engine::ImmediateGui gui;  // the console's, as in the window
+    engine::ImmediateGui& gui;  // the world's, for the console, as in the window
     FrameOutput output;
     SaveFailureBanner banner;
     WebStoreSync store;

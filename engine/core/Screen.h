@@ -10,9 +10,9 @@ namespace engine {
 
 class Screen {
 public:
-    static int width() { return World::Current().GetInput().ScreenWidth(); }
-    static int height() { return World::Current().GetInput().ScreenHeight(); }
-    static float dpi() { return World::Current().GetInput().Dpi(); }
+    static int Width() { return World::Current().GetInput().ScreenWidth(); }
+    static int Height() { return World::Current().GetInput().ScreenHeight(); }
+    static float Dpi() { return World::Current().GetInput().Dpi(); }
 };
 
 }  // namespace engine
