@@ -129,7 +129,7 @@ void CheckLanguages(AssetValidation& run) {
         return;
     }
     // Without the art installer the font indexes cannot be checked; its fault is reported.
-    const size_t fontCount = run.Art() ? run.Art()->LanguageFonts.size() : SIZE_MAX;
+    const size_t fontCount = run.Art() ? FontIndexLimit(run.Art()->LanguageFonts) : SIZE_MAX;
     std::vector<CheckedLanguage> languages;
     std::vector<engine::TextReadFailure> unread;
     for (const engine::TextAsset& asset : engine::Resources(folder).LoadAllText("", &unread)) {
