@@ -85,6 +85,7 @@ void BareClippedWindow(benchmark::State& state) {
                      ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar);
         ImGui::BeginChild("scroll", ImVec2(0, -ImGui::GetFrameHeightWithSpacing()), true);
+        ImGui::SetWindowFontScale(12.f / 13.f);  // the console's size of text
         ImGui::SetScrollY(scrollTo);
         ImGuiListClipper clipper;
         clipper.Begin(count, ImGui::GetTextLineHeightWithSpacing());

@@ -52,10 +52,19 @@ int64_t ConsoleRows::RowsOf(const Log& log, int32_t lines) const {
 }
 
 ConsoleRows::Place ConsoleRows::At(int64_t row) const {
-    const size_t shown =
-        static_cast<size_t>(std::upper_bound(ends_.begin(), ends_.end(), row) - ends_.begin());
-    const int64_t start = shown == 0 ? 0 : ends_[shown - 1];
-    return {entries_[shown], static_cast<int32_t>((row - start) % lines_[shown])};
+    const auto startOf = [this](size_t shown) { return shown == 0 ? 0 : ends_[shown - 1]; };
+    size_t shown = lastFound_;
+    if (shown >= ends_.size() || row < startOf(shown)) {
+        shown = 0;
+    }
+    if (row >= ends_[shown] && shown + 1 < ends_.size() && row >= ends_[shown + 1]) {
+        shown =
+            static_cast<size_t>(std::upper_bound(ends_.begin(), ends_.end(), row) - ends_.begin());
+    } else if (row >= ends_[shown]) {
+        ++shown;
+    }
+    lastFound_ = shown;
+    return {entries_[shown], static_cast<int32_t>((row - startOf(shown)) % lines_[shown])};
 }
 
 std::string_view ConsoleRows::Line(std::string_view text, int32_t line) {

@@ -32,7 +32,8 @@ public:
     // The shown entries (indices into the entries), in order.
     const std::vector<size_t>& Entries() const { return entries_; }
     int64_t Count() const { return ends_.empty() ? 0 : ends_.back(); }
-    // The row's place; `row` is in [0, Count()).
+    // The row's place; `row` is in [0, Count()). Rows asked for in order are found without a
+    // search.
     Place At(int64_t row) const;
 
     // Line `line` of `text` (lines end at '\n').
@@ -45,10 +46,11 @@ private:
     void Append(const std::vector<Log>& logs, size_t entry);
     int64_t RowsOf(const Log& log, int32_t lines) const;
 
-    std::vector<size_t> entries_;  // the shown entries, in order
-    std::vector<int32_t> lines_;   // each one's line count
-    std::vector<int64_t> ends_;    // the row after each one's last
-    size_t scanned_ = 0;           // entries looked at so far
+    std::vector<size_t> entries_;   // the shown entries, in order
+    std::vector<int32_t> lines_;    // each one's line count
+    std::vector<int64_t> ends_;     // the row after each one's last
+    mutable size_t lastFound_ = 0;  // index into entries_ of the last row's entry
+    size_t scanned_ = 0;            // entries looked at so far
     uint64_t cuts_ = 0;
     Shown shown_;
     bool synced_ = false;
