@@ -48,6 +48,10 @@ void RagdollFallAndSettle(benchmark::State& state) {
     engine::GameObject& character = RagdollCharacter::Make().Instantiate();
     world.Step(engine::Time::FixedDeltaTime());
     auto& ragdoll = *character.GetComponent<RagdollSwitch>();
+    // Each fall starts where the last one came to rest: put back in the middle, the character
+    // never walks off the box.
+    engine::Transform& standing = *character.GetTransform().Find("Static");
+    const engine::Vector3 start = standing.Position();
     uint64_t allocations = 0;
     // A first fall warms Bullet's buffers; the second counts, after the step that makes the
     // bodies.
@@ -59,6 +63,7 @@ void RagdollFallAndSettle(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
+        standing.SetPosition(start);
         ragdoll.Toggle();
         state.ResumeTiming();
         RunSteps(world, kStepsPerFall);
@@ -92,7 +97,10 @@ public:
                 still->setWorldTransform(object->getWorldTransform());
                 still->setFriction(object->getFriction());
                 still->setRestitution(object->getRestitution());
-                dynamics_.addCollisionObject(still.get());
+                still->setCollisionFlags(object->getCollisionFlags());
+                const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+                dynamics_.addCollisionObject(still.get(), proxy.m_collisionFilterGroup,
+                                             proxy.m_collisionFilterMask);
             }
         }
         for (int i = 0; i < from.getNumConstraints(); ++i) {
@@ -133,6 +141,8 @@ private:
         info.m_linearSleepingThreshold = body.getLinearSleepingThreshold();
         info.m_angularSleepingThreshold = body.getAngularSleepingThreshold();
         auto& copy = bodies_.emplace_back(std::make_unique<btRigidBody>(info));
+        copy->setFlags(body.getFlags());
+        copy->setGravity(body.getGravity());
         copy->setLinearVelocity(body.getLinearVelocity());
         copy->setAngularVelocity(body.getAngularVelocity());
         dynamics_.addRigidBody(copy.get());
