@@ -122,7 +122,7 @@ TEST_F(LevelPlay, PlaysTheFirstLevelToItsEndAndContinuesToTheNext) {
             EXPECT_EQ(Face().GetBlendShapeWeight(2 * shown), selected.EndWidthValue());
             EXPECT_EQ(Face().GetBlendShapeWeight(2 * shown + 1), selected.EndHeightValue());
         }
-        // The outline shell keeps the face's pose.
+        // The outline copies keep the face's pose.
         EXPECT_EQ(Rig().faceOutline->GetBlendShapeWeight(2 * part), selected.EndWidthValue());
     }
     EXPECT_EQ(Controller().CompletedBlendShapes(), 8);
