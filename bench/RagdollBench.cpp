@@ -39,14 +39,20 @@ void RunSteps(engine::World& world, int steps) {
     }
 }
 
-void RagdollFallAndSettle(benchmark::State& state) {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
-    engine::World world;
+// The template's ragdoll character standing on a box, its first frame run.
+engine::GameObject& CharacterOnABox(engine::World& world) {
     engine::GameObject& ground = engine::GameObject::Create("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<engine::BoxCollider>().SetSize({20, 1, 20});
     engine::GameObject& character = RagdollCharacter::Make().Instantiate();
     world.Step(engine::Time::FixedDeltaTime());
+    return character;
+}
+
+void RagdollFallAndSettle(benchmark::State& state) {
+    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
+    engine::World world;
+    engine::GameObject& character = CharacterOnABox(world);
     auto& ragdoll = *character.GetComponent<RagdollSwitch>();
     // Each fall starts where the last one came to rest: put back in the middle, the character
     // never walks off the box.
@@ -183,11 +189,7 @@ private:
 
 void RawBulletFallAndSettle(benchmark::State& state) {
     engine::World world;
-    engine::GameObject& ground = engine::GameObject::Create("Ground");
-    ground.GetTransform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<engine::BoxCollider>().SetSize({20, 1, 20});
-    engine::GameObject& character = RagdollCharacter::Make().Instantiate();
-    world.Step(engine::Time::FixedDeltaTime());
+    engine::GameObject& character = CharacterOnABox(world);
     character.GetComponent<RagdollSwitch>()->Toggle();
     RunSteps(world, 1);  // the bodies and joints are made, in the standing pose
     btDiscreteDynamicsWorld& engineWorld = engine::detail::BulletScene::Of(world).Dynamics();
