@@ -26,8 +26,11 @@ public:
         // A named reference: a lambda may not capture a structured binding before clang 16.
         std::unique_ptr<CharacterModel>& model = entry->second;
         if (added) {
-            run_.Check(file,
-                       [&] { model = std::make_unique<CharacterModel>(LoadCharacterModel(file)); });
+            AssetFaults faults;
+            run_.Check(file, [&] {
+                model = std::make_unique<CharacterModel>(LoadCharacterModel(file, &faults));
+            });
+            run_.Add(file, faults);
         }
         return model.get();
     }
@@ -66,7 +69,8 @@ void CheckLevel(AssetValidation& run, CharacterModels& models, const std::filesy
     const std::filesystem::path characters = run.Root() / "characters";
     std::optional<std::filesystem::path> characterFile;
     const bool named = run.Check(file, [&] {
-        const JsonDocument document(file);
+        AssetFaults reportedAbove;  // its keys given twice
+        const JsonDocument document(file, &reportedAbove);
         characterFile = LevelScene::CharacterFile(document.Root().Member("character"), characters);
     });
     if (!named) {
