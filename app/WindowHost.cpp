@@ -8,6 +8,7 @@
 #include "app/FrameCap.h"
 #include "app/FrameOutput.h"
 #include "app/GuiEvents.h"
+#include "app/HostAudio.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnd.h"
@@ -71,6 +72,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
     output.AttachGui(gui);
     input.SyncScreen(world.GetInput());
     world.SetRenderCallback([&output] { output.Render(); });
+    const HostAudio audio(world, {});
     SaveFailureBanner banner;
     FrameCap frameCap(engine::GlSurfaceOptions{}.vsync);
 
