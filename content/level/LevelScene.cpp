@@ -143,7 +143,9 @@ engine::AudioSource& AddSource(std::string name, Transform& parent) {
 void BuildSounds(const LevelSoundClips& clips, const LevelUi& ui) {
     GameObject& object = GameObject::Create("LevelSounds");
     LevelSounds::Wiring wiring;
-    wiring.effects = &AddSource("Effects", object.GetTransform());
+    engine::AudioSource& effects = AddSource("Effects", object.GetTransform());
+    effects.SetVolume(LevelSounds::EffectsVolume);
+    wiring.effects = &effects;
     engine::AudioSource& drag = AddSource("Drag", object.GetTransform());
     drag.SetClip(clips.drag);
     drag.SetLoop(true);

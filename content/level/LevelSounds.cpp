@@ -102,9 +102,9 @@ void LevelSounds::UpdateDrag() {
     }
 }
 
-void LevelSounds::PlayEffect(const engine::AudioClipRef& clip, float pitch) {
+void LevelSounds::PlayEffect(const engine::AudioClipRef& clip, float volume, float pitch) {
     if (engine::AudioSource* effects = wiring_.effects.Get()) {
-        effects->PlayOneShot(clip, 1.f, pitch);
+        effects->PlayOneShot(clip, volume, pitch);
     }
 }
 
@@ -142,7 +142,8 @@ void LevelSounds::OnCoinArrived(int /*share*/) {
                        ? std::min(clinksInRow_ + 1, kClinkSteps)
                        : 0;
     lastClinkTime_ = now;
-    PlayEffect(clips_.clink, 1.f + kClinkPitchStep * static_cast<float>(clinksInRow_));
+    PlayEffect(clips_.clink, ClinkVolume,
+               1.f + kClinkPitchStep * static_cast<float>(clinksInRow_));
 }
 
 void LevelSounds::OnClick() {

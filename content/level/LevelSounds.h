@@ -27,6 +27,8 @@ class LevelSounds : public engine::Component {
 public:
     static constexpr int PartFinishedPulseMs = 40;
     static constexpr int WinPulseMs = 120;
+    static constexpr float EffectsVolume = 0.8f;  // headroom for the fanfare under the coins
+    static constexpr float ClinkVolume = 0.5f;    // of the effects' volume
     static constexpr float DragVolume = 0.55f;
     static constexpr float DragFadeSeconds = 0.12f;  // the loop swells and settles this fast
 
@@ -58,7 +60,7 @@ private:
     void OnPurchase();
     void OnSoundToggle(bool on);
     void OnVibrationToggle(bool on);
-    void PlayEffect(const engine::AudioClipRef& clip, float pitch = 1.f);
+    void PlayEffect(const engine::AudioClipRef& clip, float volume = 1.f, float pitch = 1.f);
     void UpdateDrag();
 
     LevelSoundClips clips_;

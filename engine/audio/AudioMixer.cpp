@@ -12,6 +12,19 @@ float Clamp01(float value) {
     return std::clamp(value, 0.f, 1.f);
 }
 
+// Sounds that add up past the knee are bent smoothly towards full scale instead of clipping;
+// below it the mix is left exactly as it is.
+constexpr float kKnee = 0.891f;  // -1 dBFS
+
+float Limit(float sample) {
+    const float size = std::abs(sample);
+    if (size <= kKnee) {
+        return sample;
+    }
+    const float bent = kKnee + (1.f - kKnee) * std::tanh((size - kKnee) / (1.f - kKnee));
+    return std::copysign(bent, sample);
+}
+
 // A step of at most `step` from `value` towards `target`.
 float Approach(float value, float target, float step) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
@@ -161,7 +174,7 @@ void AudioMixer::Mix(std::span<float> out) {
         }
     }
     for (float& sample : out) {
-        sample = std::clamp(sample, -1.f, 1.f);
+        sample = Limit(sample);
     }
 }
 

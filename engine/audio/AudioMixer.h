@@ -2,7 +2,8 @@
 // The world's mixer (a WorldService): a fixed set of voices, each a clip playing at its own
 // volume and pitch (pitch resamples, by linear interpolation), summed through the music or
 // effects volume and the master volume into its device's buffer at the end of every frame.
-// Volume changes, muting and stops ramp over a few milliseconds, so nothing clicks. Mixing is
+// Volume changes, muting and stops ramp over a few milliseconds, so nothing clicks; a sum
+// past -1 dBFS is bent smoothly below full scale rather than clipped. Mixing is
 // plain arithmetic in voice order, so the same frames give the same samples on every machine.
 // Nothing allocates after the mixer is made. Main thread only.
 
