@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -66,6 +68,10 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     if (samples.empty()) {
         Fail(name, "the file holds no samples");
+    }
+    // Float files may hold anything: what no speaker can play would spoil the whole mix.
+    for (float& sample : samples) {
+        sample = std::isfinite(sample) ? std::clamp(sample, -1.f, 1.f) : 0.f;
     }
     return std::make_shared<const AudioClip>(name, std::move(samples), spec.freq);
 }

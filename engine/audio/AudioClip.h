@@ -21,7 +21,8 @@ public:
 
 class AudioClip {
 public:
-    // Decodes a WAV file (8/16/32-bit PCM or float, mono or stereo; stereo is mixed down).
+    // Decodes a WAV file (8/16/32-bit PCM or float, mono or stereo; stereo is mixed down;
+    // float samples outside full scale are clamped, and ones that are not numbers silenced).
     // Throws AudioClipError naming the file.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
     // The same from bytes in memory; `name` stands for the file in errors.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,18 @@ void Put(std::string& out, uint32_t value, int bytes) {
     }
 }
 
-// A PCM WAV file of `frames` (interleaved raw sample values, `bits` wide).
-std::string Wav(int channels, int bits, int rate, const std::vector<uint32_t>& values) {
+constexpr int kPcm = 1;
+constexpr int kFloat = 3;
+
+// A WAV file of interleaved raw sample values, `bits` wide, PCM or float.
+std::string Wav(int channels, int bits, int rate, const std::vector<uint32_t>& values,
+                int format = kPcm) {
     const auto dataBytes = static_cast<uint32_t>(values.size() * bits / 8);
     std::string out = "RIFF";
     Put(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
     Put(out, 16, 4);
-    Put(out, 1, 2);
+    Put(out, format, 2);
     Put(out, channels, 2);
     Put(out, rate, 4);
     Put(out, rate * channels * bits / 8, 4);
@@ -37,6 +43,12 @@ std::string Wav(int channels, int bits, int rate, const std::vector<uint32_t>& v
         Put(out, value, bits / 8);
     }
     return out;
+}
+
+uint32_t Bits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 std::shared_ptr<const AudioClip> Decode(const std::string& bytes) {
@@ -54,6 +66,9 @@ TEST(AudioClip, DecodesToMonoFloatsAtTheFilesRate) {
         // Stereo is mixed down: the mean of each frame's two channels.
         {"16-bit stereo", Wav(2, 16, 24000, {0x4000, 0x0000, 0xC000, 0xC000}), {0.25f, -0.5f}},
         {"8-bit mono", Wav(1, 8, 24000, {128, 192, 64}), {0.f, 0.5f, -0.5f}},
+        // Float samples past full scale are clamped; one that is not a number is silenced.
+        {"float", Wav(1, 32, 24000, {Bits(-0.5f), Bits(2.f), Bits(std::nanf(""))}, kFloat),
+         {-0.5f, 1.f, 0.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
