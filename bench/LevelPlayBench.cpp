@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/level/LevelScene.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"

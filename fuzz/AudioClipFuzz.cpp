@@ -12,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        const auto clip = engine::AudioClip::Decode(
-            std::as_bytes(std::span(data, size)), "fuzz.wav");
+        const auto clip =
+            engine::AudioClip::Decode(std::as_bytes(std::span(data, size)), "fuzz.wav");
         if (clip->Samples().empty() || clip->SampleRate() <= 0) {
             std::fprintf(stderr, "a clip without samples or rate\n");
             std::abort();

@@ -1,15 +1,23 @@
 #include "content/level/LevelSoundClips.h"
 
+const std::array<LevelSoundClips::File, 8>& LevelSoundClips::Files() {
+    static constexpr std::array<File, 8> files = {{
+        {"tap.wav", &LevelSoundClips::tap},
+        {"drag.wav", &LevelSoundClips::drag},
+        {"chime.wav", &LevelSoundClips::chime},
+        {"done.wav", &LevelSoundClips::done},
+        {"fanfare.wav", &LevelSoundClips::fanfare},
+        {"clink.wav", &LevelSoundClips::clink},
+        {"click.wav", &LevelSoundClips::click},
+        {"purchase.wav", &LevelSoundClips::purchase},
+    }};
+    return files;
+}
+
 LevelSoundClips LevelSoundClips::Load(const std::filesystem::path& soundsFolder) {
-    const auto load = [&](const char* file) { return engine::AudioClip::Load(soundsFolder / file); };
     LevelSoundClips clips;
-    clips.tap = load("tap.wav");
-    clips.drag = load("drag.wav");
-    clips.chime = load("chime.wav");
-    clips.done = load("done.wav");
-    clips.fanfare = load("fanfare.wav");
-    clips.clink = load("clink.wav");
-    clips.click = load("click.wav");
-    clips.purchase = load("purchase.wav");
+    for (const File& file : Files()) {
+        clips.*file.clip = engine::AudioClip::Load(soundsFolder / file.name);
+    }
     return clips;
 }

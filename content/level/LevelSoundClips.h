@@ -2,6 +2,7 @@
 // The level's sounds, decoded once when the level's data is read (<assets>/sounds, made by
 // tools/sounds) and shared by every build of the scene.
 
+#include <array>
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
@@ -15,6 +16,13 @@ struct LevelSoundClips {
     engine::AudioClipRef clink;     // one flying coin arriving
     engine::AudioClipRef click;     // any other button
     engine::AudioClipRef purchase;  // an improvement bought
+
+    // Each clip's file in the sounds folder.
+    struct File {
+        const char* name;
+        engine::AudioClipRef LevelSoundClips::*clip;
+    };
+    static const std::array<File, 8>& Files();
 
     // Throws engine::AudioClipError naming the file that is missing or unreadable.
     static LevelSoundClips Load(const std::filesystem::path& soundsFolder);

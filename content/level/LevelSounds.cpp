@@ -38,7 +38,8 @@ void LevelSounds::Awake() {
 
     using Self = LevelSounds;
     if (wiring_.soundToggle) {
-        wiring_.soundToggle->OnToggle() += engine::Delegate<void(bool)>::Bind<&Self::OnSoundToggle>(this);
+        wiring_.soundToggle->OnToggle() +=
+            engine::Delegate<void(bool)>::Bind<&Self::OnSoundToggle>(this);
     }
     if (wiring_.vibrationToggle) {
         wiring_.vibrationToggle->OnToggle() +=
@@ -142,8 +143,7 @@ void LevelSounds::OnCoinArrived(int /*share*/) {
                        ? std::min(clinksInRow_ + 1, kClinkSteps)
                        : 0;
     lastClinkTime_ = now;
-    PlayEffect(clips_.clink, ClinkVolume,
-               1.f + kClinkPitchStep * static_cast<float>(clinksInRow_));
+    PlayEffect(clips_.clink, ClinkVolume, 1.f + kClinkPitchStep * static_cast<float>(clinksInRow_));
 }
 
 void LevelSounds::OnClick() {

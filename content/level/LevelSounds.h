@@ -65,8 +65,9 @@ private:
 
     LevelSoundClips clips_;
     Wiring wiring_;
-    engine::AudioMixer* mixer_ = nullptr;      // the world's services: they outlive the
-    engine::Vibration* vibration_ = nullptr;  // component
+    // The world's services: they outlive every component.
+    engine::AudioMixer* mixer_ = nullptr;
+    engine::Vibration* vibration_ = nullptr;
     engine::Ref<BlendShapeController> controller_;
     engine::Ref<InputController> input_;
     float match_ = 0.f;

@@ -14,6 +14,7 @@
 #include "src/economy/ImprovementBuyButton.h"
 #include "src/economy/ImprovementLevelText.h"
 #include "src/economy/ImprovementPriceText.h"
+#include "src/framework/PrefsKeys.h"
 #include "src/ui/screens/ScreenTextKeys.h"
 #include "src/ui/screens/StartGameMenu.h"
 #include "src/ui/screens/TapToStartButton.h"
@@ -22,7 +23,6 @@
 #include "src/ui/widgets/LevelText.h"
 #include "src/ui/widgets/ProgressBar.h"
 #include "src/ui/widgets/SettingToggle.h"
-#include "src/framework/PrefsKeys.h"
 
 namespace LevelUiParts {
 
@@ -147,8 +147,8 @@ void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, Le
 
     ui.improvementButtons[0] = &BuildImprovement(parent, font, true);
     ui.improvementButtons[1] = &BuildImprovement(parent, font, false);
-    ui.soundToggle = &BuildToggle(parent, font, "SoundToggle", 95.f, PrefsKeys::SoundOn,
-                                  ScreenTextKeys::Sound);
+    ui.soundToggle =
+        &BuildToggle(parent, font, "SoundToggle", 95.f, PrefsKeys::SoundOn, ScreenTextKeys::Sound);
     ui.vibrationToggle = &BuildToggle(parent, font, "VibrationToggle", 265.f,
                                       PrefsKeys::VibrationOn, ScreenTextKeys::Vibration);
 #ifndef NDEBUG

@@ -22,6 +22,30 @@ struct WavBuffer {
     throw AudioClipError(name + ": " + what);
 }
 
+uint32_t LittleEndian32(std::span<const std::byte> bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+    }
+    return value;
+}
+
+// Whether every chunk after the RIFF header fits in the file. SDL makes room for a chunk's
+// declared length before it reads, so a few bytes claiming gigabytes must not reach it.
+bool ChunksFit(std::span<const std::byte> bytes) {
+    constexpr size_t kRiffHeader = 12;
+    constexpr size_t kChunkHeader = 8;
+    size_t at = kRiffHeader;
+    while (at + kChunkHeader <= bytes.size()) {
+        const uint32_t length = LittleEndian32(bytes, at + 4);
+        if (length > bytes.size() - at - kChunkHeader) {
+            return false;
+        }
+        at += kChunkHeader + length + (length & 1);  // chunks are padded to even lengths
+    }
+    return true;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
@@ -42,6 +66,9 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
     if (bytes.empty()) {
         Fail(name, "the file is empty");
     }
+    if (!ChunksFit(bytes)) {
+        Fail(name, "a chunk runs past the end of the file (is it cut short?)");
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec{};
     WavBuffer wav;
@@ -50,6 +77,9 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
     }
     if (spec.channels < 1 || spec.channels > 2) {
         Fail(name, "expected 1 or 2 channels, found " + std::to_string(spec.channels));
+    }
+    if (wav.length == 0) {
+        Fail(name, "the file holds no samples");
     }
     SDL_AudioCVT convert;
     if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
@@ -65,10 +95,10 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
     }
     const size_t bytesOut = convert.needed ? static_cast<size_t>(convert.len_cvt) : wav.length;
     std::vector<float> samples(bytesOut / sizeof(float));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     if (samples.empty()) {
         Fail(name, "the file holds no samples");
     }
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     // Float files may hold anything: what no speaker can play would spoil the whole mix.
     for (float& sample : samples) {
         sample = std::isfinite(sample) ? std::clamp(sample, -1.f, 1.f) : 0.f;

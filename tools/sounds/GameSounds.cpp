@@ -33,11 +33,10 @@ Samples Drag() {
 
 // A part finished: a bright bell.
 Samples Chime() {
-    return OneShot(Tone(0.9, {{1318.5, 1.0, 0.28},
-                              {2637, 0.45, 0.16},
-                              {3955, 0.2, 0.08},
-                              {1975.5, 0.3, 0.22}}),
-                   0.8);
+    return OneShot(
+        Tone(0.9,
+             {{1318.5, 1.0, 0.28}, {2637, 0.45, 0.16}, {3955, 0.2, 0.08}, {1975.5, 0.3, 0.22}}),
+        0.8);
 }
 
 // The done button: two quick rising notes.
@@ -54,21 +53,19 @@ Samples Fanfare() {
     Samples sound;
     for (int i = 0; i < 3; ++i) {
         const double f = notes[i];
-        Place(sound, OneShot(Tone(0.22, {{f, 1.0, 0.12}, {2 * f, 0.3, 0.08}, {3 * f, 0.12, 0.05}}), 0.8),
+        Place(sound,
+              OneShot(Tone(0.22, {{f, 1.0, 0.12}, {2 * f, 0.3, 0.08}, {3 * f, 0.12, 0.05}}), 0.8),
               0.14 * i);
     }
-    Samples chord = Tone(0.85, {{1046.5, 0.6, 0.45},
-                                {1318.5, 0.4, 0.4},
-                                {1568, 0.35, 0.38},
-                                {2093, 0.15, 0.25}});
+    Samples chord = Tone(
+        0.85, {{1046.5, 0.6, 0.45}, {1318.5, 0.4, 0.4}, {1568, 0.35, 0.38}, {2093, 0.15, 0.25}});
     Place(sound, OneShot(std::move(chord), 0.9), 0.42);
     return OneShot(sound, 0.85);
 }
 
 // One coin arriving: a short metallic clink (the game raises its pitch coin by coin).
 Samples Clink() {
-    return OneShot(Tone(0.14, {{2093, 1.0, 0.035}, {3136, 0.6, 0.025}, {5274, 0.3, 0.015}}),
-                   0.6);
+    return OneShot(Tone(0.14, {{2093, 1.0, 0.035}, {3136, 0.6, 0.025}, {5274, 0.3, 0.015}}), 0.6);
 }
 
 // A button: a tiny blip.
@@ -82,8 +79,7 @@ Samples Purchase() {
     const Samples clink = Clink();
     Place(sound, clink, 0.0);
     Place(sound, clink, 0.07);
-    Place(sound, OneShot(Tone(0.3, {{1046.5, 1.0, 0.12, 1.5}, {2093, 0.3, 0.08, 1.5}}), 0.7),
-          0.13);
+    Place(sound, OneShot(Tone(0.3, {{1046.5, 1.0, 0.12, 1.5}, {2093, 0.3, 0.08, 1.5}}), 0.7), 0.13);
     return OneShot(sound, 0.8);
 }
 
@@ -91,10 +87,10 @@ Samples Purchase() {
 
 std::vector<GameSound> MakeGameSounds() {
     return {
-        {"tap.wav", Tap(), false},           {"drag.wav", Drag(), true},
-        {"chime.wav", Chime(), false},       {"done.wav", Done(), false},
-        {"fanfare.wav", Fanfare(), false},   {"clink.wav", Clink(), false},
-        {"click.wav", Click(), false},       {"purchase.wav", Purchase(), false},
+        {"tap.wav", Tap(), false},         {"drag.wav", Drag(), true},
+        {"chime.wav", Chime(), false},     {"done.wav", Done(), false},
+        {"fanfare.wav", Fanfare(), false}, {"clink.wav", Clink(), false},
+        {"click.wav", Click(), false},     {"purchase.wav", Purchase(), false},
     };
 }
 

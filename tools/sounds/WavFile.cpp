@@ -20,9 +20,9 @@ std::string EncodeWav(const Samples& samples, int sampleRate) {
     std::string out = "RIFF";
     Put(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    Put(out, 16, 4);              // format chunk size
-    Put(out, 1, 2);               // PCM
-    Put(out, 1, 2);               // mono
+    Put(out, 16, 4);  // format chunk size
+    Put(out, 1, 2);   // PCM
+    Put(out, 1, 2);   // mono
     Put(out, sampleRate, 4);
     Put(out, sampleRate * 2, 4);  // bytes per second
     Put(out, 2, 2);               // bytes per frame

@@ -67,7 +67,8 @@ TEST(AudioClip, DecodesToMonoFloatsAtTheFilesRate) {
         {"16-bit stereo", Wav(2, 16, 24000, {0x4000, 0x0000, 0xC000, 0xC000}), {0.25f, -0.5f}},
         {"8-bit mono", Wav(1, 8, 24000, {128, 192, 64}), {0.f, 0.5f, -0.5f}},
         // Float samples past full scale are clamped; one that is not a number is silenced.
-        {"float", Wav(1, 32, 24000, {Bits(-0.5f), Bits(2.f), Bits(std::nanf(""))}, kFloat),
+        {"float",
+         Wav(1, 32, 24000, {Bits(-0.5f), Bits(2.f), Bits(std::nanf(""))}, kFloat),
          {-0.5f, 1.f, 0.f}},
     };
     for (const Case& c : cases) {
@@ -92,7 +93,9 @@ TEST(AudioClip, BadFilesNameTheFileAndTheFault) {
     const Case cases[] = {
         {"empty", "", "test.wav: the file is empty"},
         {"not a WAV file", "hello, world", "test.wav: not a WAV file SDL can read"},
-        {"cut short", truncated, "test.wav: not a WAV file SDL can read"},
+        {"cut short", truncated, "test.wav: a chunk runs past the end of the file"},
+        {"a chunk claiming 4 GB", Wav(1, 16, 24000, {1}) + "junk\xff\xff\xff\xff",
+         "test.wav: a chunk runs past the end of the file"},
         {"no samples", Wav(1, 16, 24000, {}), "test.wav:"},
     };
     for (const Case& c : cases) {

@@ -75,9 +75,9 @@ TEST_F(AudioMixerTest, PitchAndTheClipsRateResample) {
         float step;  // clip samples per output sample
     };
     const Case cases[] = {
-        {kRate, 1.f, 1.f}, {kRate, 2.f, 2.f}, {kRate, 0.5f, 0.5f}, {kRate / 2, 1.f, 0.5f},
-        {kRate / 2, 1.5f, 0.75f},
-        {kRate, 10.f, AudioMixer::MaxPitch},  // clamped
+        {kRate, 1.f, 1.f},        {kRate, 2.f, 2.f},
+        {kRate, 0.5f, 0.5f},      {kRate / 2, 1.f, 0.5f},
+        {kRate / 2, 1.5f, 0.75f}, {kRate, 10.f, AudioMixer::MaxPitch},  // clamped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pitch);
