@@ -21,6 +21,9 @@
 #include "engine/log/Debug.h"
 #include "src/ui/screens/TapToStartButton.h"
 
+// web/facesculpt-audio.js: pulls in what SDL's Web Audio driver calls.
+extern "C" void facesculpt_web_audio_deps();
+
 namespace app {
 namespace {
 
@@ -210,6 +213,7 @@ void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame
     world.SetRenderCallback([] { run->output.Render(); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     world.Service<engine::Vibration>().SetMotor(VibrateInBrowser);
+    facesculpt_web_audio_deps();
     ListenForFirstGesture();
     emscripten_set_main_loop(Frame, 0, EM_TRUE);
     __builtin_unreachable();

@@ -42,12 +42,16 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-size_t SdlAudioDevice::SamplesWanted(float /*realSeconds*/) {
+size_t SdlAudioDevice::SamplesWanted(float realSeconds) {
     if (paused_.load(std::memory_order_relaxed)) {
         return 0;
     }
+    // Two frames ahead when frames are long (a slow phone), so the device never runs dry
+    // between them.
+    const auto twoFrames = static_cast<size_t>(2.f * std::max(realSeconds, 0.f) * rate_);
+    const size_t target = std::min(std::max(Latency, twoFrames), ring_.Capacity());
     const size_t queued = ring_.Size();
-    return queued < Latency ? std::min(Latency - queued, MaxFramesPerSubmit) : 0;
+    return queued < target ? std::min(target - queued, MaxFramesPerSubmit) : 0;
 }
 
 void SdlAudioDevice::Submit(std::span<const float> samples) {

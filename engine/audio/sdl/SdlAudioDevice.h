@@ -2,8 +2,9 @@
 // The mixer's output on the machine's audio device, opened through SDL2_mixer (SDL's audio
 // driver, in the browser a Web Audio context). The main thread hands each frame's samples to
 // a lock-free ring that SDL2_mixer's callback reads on the audio thread; the mixer keeps about
-// Latency samples queued, and a frame that comes late is heard as a short silence, never as
-// old sound. Mixing itself stays on the main thread (AudioMixer), as in headless runs.
+// Latency samples queued (two frames' worth when frames are longer), and a frame that comes
+// late is heard as a short silence, never as old sound. Mixing itself stays on the main thread
+// (AudioMixer), as in headless runs.
 
 #include <atomic>
 #include <memory>
