@@ -1,6 +1,7 @@
 // Any bytes either fail to parse or parse (salvaged, when damaged) to entries that the writer
-// turns into text which parses back, undamaged, to the same entries.
+// turns into text which parses back, undamaged, to the same entries; each entry knows its line.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::PrefsParseResult parsed = engine::ParsePrefsFile(text);
     if (parsed.error) {
         return 0;
+    }
+    const bool everyEntryHasItsLine =
+        parsed.lines.size() == parsed.entries.size() &&
+        std::all_of(parsed.entries.begin(), parsed.entries.end(),
+                    [&parsed](const auto& entry) { return parsed.lines.contains(entry.first); });
+    if (!everyEntryHasItsLine) {
+        std::fprintf(stderr, "an entry without the line it was read from\n");
+        std::abort();
     }
     const std::string written = engine::WritePrefsFile(parsed.entries);
     const engine::PrefsParseResult reparsed = engine::ParsePrefsFile(written);

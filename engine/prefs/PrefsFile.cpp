@@ -9,6 +9,10 @@
 // and every other control byte; all other bytes, UTF-8 included, are written as they are.
 // Keys are unique. Any other line is damage: the parser reports it and reads on, so one bad
 // line costs only that entry; a file without the header is not read at all.
+//
+// The reader also takes what an editor makes of a written file: a UTF-8 byte order mark before
+// the header, "\r\n" line ends (when the header line has one, every line's final '\r' is part
+// of its end) and a last line without its '\n'.
 
 #include "engine/prefs/PrefsFile.h"
 
@@ -23,6 +27,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kHeaderName = "facesculpt-prefs";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr int kVersion = 1;
 constexpr size_t kQuotedLength = 40;
 
@@ -231,6 +236,9 @@ bool SamePrefsEntries(const PrefsEntries& a, const PrefsEntries& b) {
 }
 
 PrefsParseResult ParsePrefsFile(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     if (text.empty()) {
         return Failed(1, "file is empty");
     }
@@ -242,24 +250,25 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
         ++result.droppedLines;
     };
     int lineNumber = 0;
+    bool carriageReturns = false;
     while (!text.empty()) {
         ++lineNumber;
-        const size_t end = text.find('\n');
-        const bool cutShort = end == std::string_view::npos;
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(cutShort ? text.size() : end + 1);
+        // A save replaces the whole file in one rename, so a last line without its '\n' was not
+        // cut short by a save: an editor left it so, and it is read like any other.
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         if (lineNumber == 1) {
-            if (cutShort) {
-                return Failed(lineNumber, "line does not end with a newline (file cut short?)");
-            }
+            carriageReturns = line.ends_with('\r');
+        }
+        if (carriageReturns && line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (lineNumber == 1) {
             if (std::optional<std::string> fault = CheckHeader(line)) {
                 return Failed(lineNumber, std::move(*fault));
             }
             continue;
-        }
-        if (cutShort) {
-            drop(lineNumber, "line does not end with a newline (file cut short?)");
-            break;
         }
         std::string key;
         StoredPref value;
@@ -269,6 +278,7 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
         } else if (result.entries.contains(key)) {
             drop(lineNumber, "duplicate key " + Quote(key));
         } else {
+            result.lines.emplace(key, lineNumber);
             result.entries.emplace(std::move(key), std::move(value));
         }
     }

@@ -15,6 +15,8 @@ namespace engine {
 // A stored value has exactly one of the three types.
 using StoredPref = std::variant<int, float, std::string>;
 using PrefsEntries = std::map<std::string, StoredPref, std::less<>>;
+// The line of the file each entry was read from (1-based).
+using PrefsLines = std::map<std::string, int, std::less<>>;
 
 // Floats compare by their bits, so -0 differs from 0 and a NaN equals the same NaN.
 bool SameStoredPref(const StoredPref& a, const StoredPref& b);
@@ -28,6 +30,7 @@ struct PrefsParseError {
 struct PrefsParseResult {
     // Every well-formed entry, from a damaged file too (of a duplicate key, the first).
     PrefsEntries entries;
+    PrefsLines lines;  // of each entry
     // The file as a whole is not a store (no header, another version): `entries` is empty.
     std::optional<PrefsParseError> error;
     // Lines that were not read, in file order: the first kMaxListedDrops of them.

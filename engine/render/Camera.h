@@ -28,6 +28,7 @@ public:
     static Camera* Main();
     // Enabled cameras on active objects, in the order they were enabled.
     static std::span<Camera* const> AllCameras();
+    static std::span<Camera* const> AllCameras(World& world);
 
     float FieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void SetFieldOfView(float degrees);                 // clamped to 0.00001..179

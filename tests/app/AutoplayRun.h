@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 
 #include <algorithm>
 #include <cctype>

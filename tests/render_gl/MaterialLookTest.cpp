@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/SphereMesh.h"
+#include "app/host/SphereMesh.h"
 #include "tests/render_gl/GlFixture.h"
 
 namespace engine::testing {

@@ -3,7 +3,7 @@
 // shapes move, preparing a scene moves its uploads out of the first frame. Also the
 // multisampled screen.
 
-#include "app/SphereMesh.h"
+#include "app/host/SphereMesh.h"
 #include "tests/render_gl/GlFixture.h"
 
 namespace engine::testing {

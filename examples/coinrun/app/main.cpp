@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessHost.h"
-#include "app/WindowHost.h"
+#include "app/host/CommandLine.h"
+#include "app/host/HeadlessHost.h"
+#include "app/host/WindowHost.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/DefaultPrefsPath.h"

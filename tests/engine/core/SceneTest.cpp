@@ -170,6 +170,7 @@ TEST_F(Scenes, ABuilderMayRegisterScenesWhileItRuns) {
 }
 
 TEST(TemplateLibrary, FoundTemplatesStayValidWhileMoreAreRegistered) {
+    World world;
     TemplateLibrary::Register(
         Template("Kept", []() -> GameObject& { return GameObject::Create("K"); }));
     const Template* kept = TemplateLibrary::Find("Kept");

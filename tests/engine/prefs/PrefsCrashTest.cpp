@@ -48,7 +48,7 @@ void WriteGeneration(Prefs& prefs, int generation) {
     }
 }
 
-bool HoldsGeneration(const Prefs& prefs, int generation) {
+bool HoldsGeneration(Prefs& prefs, int generation) {
     return prefs.GetFloat("ratio", -1.f) == static_cast<float>(generation) * 0.37f &&
            prefs.GetString("payload") == Payload(generation) &&
            prefs.GetInt("odd", -1) == (generation % 2 != 0 ? generation : -1);
@@ -126,6 +126,7 @@ public:
 
     FsRead ReadFile(const std::string& path) override { return real_.ReadFile(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
+    std::string LinkTarget(const std::string& path) override { return real_.LinkTarget(path); }
     FsResult CreateDirectories(const std::string& path) override {
         return real_.CreateDirectories(path);
     }

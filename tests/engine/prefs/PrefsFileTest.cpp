@@ -94,16 +94,16 @@ TEST_P(PrefsFileNotAStoreTest, ReportsTheLineAndReadsNothing) {
 
 const std::string kHeader = "facesculpt-prefs 1\n";
 
-INSTANTIATE_TEST_SUITE_P(Headers, PrefsFileNotAStoreTest,
-                         ::testing::Values(DamageCase{"Empty", "", 1, "empty"},
-                                           DamageCase{
-                                               "OtherFile", "hello\ni a=1\n", 1,
-                                               "not a preferences file: first line is 'hello'"},
-                                           DamageCase{"NewerVersion", "facesculpt-prefs 2\ni a=1\n",
-                                                      1, "unsupported version '2'"},
-                                           DamageCase{"HeaderCutShort", "facesculpt-pr", 1,
-                                                      "does not end with a newline"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Headers, PrefsFileNotAStoreTest,
+    ::testing::Values(
+        DamageCase{"Empty", "", 1, "empty"},
+        DamageCase{"OtherFile", "hello\ni a=1\n", 1,
+                   "not a preferences file: first line is 'hello'"},
+        DamageCase{"NewerVersion", "facesculpt-prefs 2\ni a=1\n", 1, "unsupported version '2'"},
+        DamageCase{"HeaderCutShort", "facesculpt-pr", 1, "first line is 'facesculpt-pr'"},
+        DamageCase{"OnlyAByteOrderMark", "\xef\xbb\xbf", 1, "empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A bad line between two good ones: it is dropped, named, and the others are kept.
 class PrefsFileDamagedLineTest : public ::testing::TestWithParam<DamageCase> {};
@@ -143,14 +143,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"CarriageReturnLineEnds", "i a=1\r\n", 3, "not an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrefsFileTest, ALastLineCutShortIsDropped) {
-    const PrefsParseResult parsed = ParsePrefsFile(kHeader + "i a=1\ni b=2");
-    ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.droppedLines, 1);
-    EXPECT_EQ(parsed.dropped[0].line, 3);
-    EXPECT_NE(parsed.dropped[0].message.find("does not end with a newline"), std::string::npos);
-    EXPECT_EQ(std::get<int>(parsed.entries.at("a")), 1);
-    EXPECT_FALSE(parsed.entries.contains("b"));
+// What an editor makes of a written store reads as that store, line numbers included.
+TEST(PrefsFileTest, EditorLineEndsAndByteOrderMarkReadAsTheWrittenStore) {
+    const PrefsEntries entries{{"CurrentLevel", 7}, {"Level", 2}, {"name", std::string("a b")}};
+    const std::string written = WritePrefsFile(entries);
+    std::string crlf;
+    for (char c : written) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    const std::string bom = "\xef\xbb\xbf";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"crlf", crlf},
+        {"byte order mark", bom + written},
+        {"no final newline", written.substr(0, written.size() - 1)},
+        {"all three", bom + crlf.substr(0, crlf.size() - 2)},
+        {"crlf, no final newline but its \\r", crlf.substr(0, crlf.size() - 1)},
+    };
+    for (const auto& c : cases) {
+        const PrefsParseResult parsed = ParsePrefsFile(c.text);
+        ASSERT_FALSE(parsed.Damaged()) << c.name;
+        EXPECT_TRUE(SamePrefsEntries(parsed.entries, entries)) << c.name;
+        EXPECT_EQ(parsed.lines, (PrefsLines{{"CurrentLevel", 2}, {"Level", 3}, {"name", 4}}))
+            << c.name;
+    }
+    const PrefsParseResult headerOnly = ParsePrefsFile("facesculpt-prefs 1");
+    EXPECT_FALSE(headerOnly.Damaged());
+    EXPECT_TRUE(headerOnly.entries.empty());
 }
 
 TEST(PrefsFileTest, ListsTheFirstDroppedLinesAndCountsAll) {

@@ -48,7 +48,7 @@ TEST(PrefsTest, ValuesSurviveReopenInANewFolder) {
         }
         ASSERT_TRUE(prefs.Save());
     }
-    const Prefs reopened = Loaded(path);
+    Prefs reopened = Loaded(path);
     for (const std::string& text : awkward) {
         EXPECT_EQ(reopened.GetString("s" + text), text);
         EXPECT_EQ(reopened.GetInt("i" + text), static_cast<int>(text.size()) - 4);
@@ -138,7 +138,7 @@ TEST(PrefsTest, AReservedKeyStaysAbsentUntilItIsWritten) {
     prefs.SetInt("Level", 3);  // written again once its reserved room is used
     EXPECT_TRUE(prefs.IsDirty());
     ASSERT_TRUE(prefs.Save());
-    const Prefs reopened = Loaded(path);
+    Prefs reopened = Loaded(path);
     EXPECT_EQ(reopened.GetInt("Level"), 3);
     EXPECT_EQ(reopened.GetFloat("Volume"), 0.5f);
     EXPECT_EQ(reopened.GetString("Name"), "Ann");
@@ -149,7 +149,7 @@ TEST(PrefsTest, AReservedKeyStaysAbsentUntilItIsWritten) {
 TEST(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
     TempDir dir;
     LogCapture log;
-    const Prefs prefs = Loaded(dir.File("prefs"));
+    Prefs prefs = Loaded(dir.File("prefs"));
     EXPECT_FALSE(prefs.HasKey(""));
     EXPECT_FALSE(prefs.IsDirty());
     EXPECT_TRUE(log.entries.empty());
@@ -220,7 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                    std::string(FileSystem::kMaxReadBytes + 1, 'x'));
                                         return dir.File("prefs");
                                     },
-                                    "too large for a store (1048577 bytes, at most 1048576)"}),
+                                    "too large for a store (1048577 bytes, at most 1048576)"},
+                      NotAStorePath{"SymlinkLoop",
+                                    [](const TempDir& dir) {
+                                        std::filesystem::create_symlink("other", dir.File("prefs"));
+                                        std::filesystem::create_symlink("prefs", dir.File("other"));
+                                        return dir.File("prefs");
+                                    },
+                                    "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
@@ -229,7 +236,7 @@ TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
     const std::string start = "facesculpt-prefs 1\ns big=";
     WriteBytes(path, start + std::string(FileSystem::kMaxReadBytes - start.size() - 1, 'x') + "\n");
     LogCapture log;
-    const Prefs prefs = Loaded(path);
+    Prefs prefs = Loaded(path);
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(prefs.GetString("big").size(), FileSystem::kMaxReadBytes - start.size() - 1);
 }
@@ -259,7 +266,7 @@ TEST(PrefsTest, DamagedFileIsKeptAsideAndItsGoodLinesAreSalvaged) {
         EXPECT_TRUE(prefs.FlushIfDirty());
     }
     LogCapture log;
-    const Prefs reopened = Loaded(path);
+    Prefs reopened = Loaded(path);
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(reopened.GetInt("CoinsCount"), 12);
     EXPECT_EQ(reopened.GetString("name"), "x");
@@ -295,6 +302,32 @@ TEST(PrefsTest, ACounterOutOfItsRangeReadsAsTheDefaultWithOneWarning) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "'Level' holds -3, outside 0..1000; reading 0"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "'Coins' holds 40, outside 41..50; reading 41"));
     EXPECT_EQ(prefs.GetInt("Level"), -3);  // the stored value stays until it is written
+}
+
+// Only the file's own lines: what the program stored under another type reads as the default
+// without a word, as in AKeyHoldsOneTypeAndOtherTypesReadAsDefault.
+TEST(PrefsTest, AFileLineOfAnotherTypeIsDroppedWhenReadWithOneDamagedCopy) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    const std::string damaged = "facesculpt-prefs 1\ngarbage\ns Level=three\ns name=x\n";
+    WriteBytes(path, damaged);
+    LogCapture log;
+    Prefs prefs = Loaded(path);
+    ASSERT_TRUE(prefs.FlushIfDirty());  // the salvaged store, as soon as the first frame ends
+    prefs.SetInt("name", 5);
+    EXPECT_EQ(prefs.GetIntInRange("Level", 0, 100, 7), 7);
+    EXPECT_EQ(prefs.GetInt("Level", 7), 7);
+    EXPECT_EQ(prefs.GetString("name", "d"), "d");
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "'" + path +
+                                 "', line 3 dropped: 'Level' holds a string but is read as an "
+                                 "integer"));
+    EXPECT_EQ(log.Count(LogType::Warning), 3) << "line 2, the summary and line 3, once";
+    EXPECT_FALSE(prefs.HasKey("Level"));
+    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_EQ(ReadBytes(path), "facesculpt-prefs 1\ni name=5\n");
+    EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged.1"));
 }
 
 TEST(PrefsTest, DamagedCopyTakesTheFirstFreeNumber) {
