@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
 
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
+    options.prefsMarker = app::kPrefsMarker;
     options.seed = line->seed;
     options.resourcesRoot = LevelScene::ResourcesRoot(assetsRoot).string();
 #ifdef __EMSCRIPTEN__

@@ -34,7 +34,7 @@ uint32_t NextSerial() {
 }  // namespace
 
 World::World(WorldOptions options)
-    : prefs_(options.prefsPath),
+    : prefs_(options.prefsPath, options.prefsMarker),
       resources_(options.resourcesRoot),
       maxFixedSteps_(std::max(options.maxFixedStepsPerFrame, 1)) {
     random_.Seed(options.seed);
@@ -550,14 +550,23 @@ void World::EndFrame() {
 // ---- scenes -------------------------------------------------------------------------------
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder build) {
-    std::erase_if(scenes_, [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+    if (const SceneEntry* taken = FindSceneEntry(buildIndex)) {
+        throw std::invalid_argument("RegisterScene: build index " + std::to_string(buildIndex) +
+                                    " is taken by scene '" + taken->name + "', so '" + name +
+                                    "' cannot have it");
+    }
     scenes_.push_back({buildIndex, std::move(name), std::move(build)});
 }
 
+const World::SceneEntry* World::FindSceneEntry(int buildIndex) const {
+    const auto scene = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) {
+        return s.buildIndex == buildIndex;
+    });
+    return scene == scenes_.end() ? nullptr : &*scene;
+}
+
 void World::LoadScene(int buildIndex) {
-    auto scene = std::find_if(scenes_.begin(), scenes_.end(),
-                              [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
-    if (scene == scenes_.end()) {
+    if (!FindSceneEntry(buildIndex)) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
                         " is not registered");
         return;
@@ -566,8 +575,7 @@ void World::LoadScene(int buildIndex) {
 }
 
 bool World::HasScene(int buildIndex) const {
-    return std::any_of(scenes_.begin(), scenes_.end(),
-                       [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+    return FindSceneEntry(buildIndex) != nullptr;
 }
 
 std::optional<int> World::FindScene(std::string_view name) const {
@@ -611,13 +619,9 @@ void World::PerformSceneLoad(int buildIndex) {
         services_[i].service->SceneUnloaded();
     }
 
-    auto scene = std::find_if(scenes_.begin(), scenes_.end(),
-                              [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
-    if (scene == scenes_.end()) {
-        activeScene_ = -1;  // unregistered while the load was pending
-        return;
-    }
-    // Copies: the builder may register scenes, which moves or replaces the table's entries.
+    const SceneEntry* scene = FindSceneEntry(buildIndex);
+    assert(scene && "a scene stays registered once LoadScene has found it");
+    // Copies: the builder may register scenes, which moves the table's entries.
     const std::string name = scene->name;
     const SceneBuilder build = scene->build;
     activeScene_ = buildIndex;

@@ -45,6 +45,9 @@ struct WorldOptions {
     // Fixed steps in one frame at most; the game time beyond them is dropped, so a slow
     // frame cannot make the next one slower.
     int maxFixedStepsPerFrame = 4;
+    // The first word of the store's file: the application's own, kept for good, since the
+    // files it wrote read only with it.
+    std::string prefsMarker = std::string(kDefaultPrefsMarker);
 };
 
 class World {
@@ -82,6 +85,8 @@ public:
 
     // ---- scenes
     using SceneBuilder = std::function<void()>;
+    // A build index holds one scene: a taken one throws std::invalid_argument naming the
+    // index and both scenes.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
     // Loads at the end of the frame: the old scene's objects are destroyed (unless they
     // survive loads), then the new scene is built; its Starts run in the next frame.
@@ -162,6 +167,7 @@ private:
     void ReleaseQueued();
     void UnregisterTree(GameObject& object);
     void PerformSceneLoad(int buildIndex);
+    const SceneEntry* FindSceneEntry(int buildIndex) const;
     static void InsertByCreation(std::vector<Component*>& list, Component* component);
 
     TimeState time_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -10,7 +11,12 @@
 
 namespace engine {
 
-Prefs::Prefs(std::string path, FileSystem& fs) : path_(std::move(path)), fs_(fs) {
+Prefs::Prefs(std::string path, std::string_view marker, FileSystem& fs)
+    : path_(std::move(path)), marker_(marker), fs_(fs) {
+    if (!IsPrefsMarker(marker_)) {
+        throw std::invalid_argument("Prefs: the file marker '" + marker_ +
+                                    "' is not one word of printable characters");
+    }
     SaveTo(path_);
     if (!path_.empty()) {
         saveText_.reserve(kSaveTextReserve);
@@ -45,7 +51,7 @@ void Prefs::Load() {
     if (read.status == FsRead::Status::Missing) {
         return;
     }
-    PrefsParseResult parsed = ParsePrefsFile(read.contents);
+    PrefsParseResult parsed = ParsePrefsFile(read.contents, marker_);
     if (parsed.error) {
         const std::string report = "Prefs: damaged file '" + path_ + "', line " +
                                    std::to_string(parsed.error->line) + ": " +
@@ -314,7 +320,7 @@ FsResult Prefs::WriteStore() {
             return FsResult::Failure("could not create folder '" + folder_ + "': " + created.error);
         }
     }
-    WritePrefsFile(values_, saveText_);
+    WritePrefsFile(values_, marker_, saveText_);
     // What the next start would refuse to read is not written: the file keeps its last saved
     // values instead of being lost to them all.
     if (saveText_.size() > FileSystem::kMaxReadBytes) {

@@ -30,8 +30,11 @@ public:
     // hundred bytes.
     static constexpr size_t kSaveTextReserve = 1024;
 
-    // An empty path keeps the store in memory only: nothing is read or written.
-    explicit Prefs(std::string path, FileSystem& fs = FileSystem::Real());
+    // An empty path keeps the store in memory only: nothing is read or written. The file
+    // begins with `marker`, the application's (see PrefsFile.h); a marker that IsPrefsMarker
+    // refuses throws std::invalid_argument.
+    explicit Prefs(std::string path, std::string_view marker = kDefaultPrefsMarker,
+                   FileSystem& fs = FileSystem::Real());
     // One store per file: a copy would overwrite the other's saves.
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -100,6 +103,7 @@ private:
     std::string FreeDamagedCopyPath() const;
 
     std::string path_;
+    std::string marker_;
     // Made at each load, so that a save in steady play allocates nothing.
     std::string targetPath_;  // path_ with its links followed: the file a save replaces
     std::string folder_;      // of targetPath_; empty: the path has none

@@ -1,7 +1,8 @@
 // Format, version 1. Lines end with '\n', the last one included. The first line is
 //
-//     facesculpt-prefs 1
+//     <marker> 1
 //
+// where the marker is the application's (kDefaultPrefsMarker when it names none),
 // and every other line is one entry, `<type> <key>=<value>`, with type `i` (32-bit integer,
 // decimal), `f` (float, the shortest decimal that reads back to the same bits; also `inf`,
 // `-inf`, `nan`, `-nan`) or `s` (string). Keys and strings are byte strings written with the
@@ -26,7 +27,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeaderName = "facesculpt-prefs";
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr int kVersion = 1;
 constexpr size_t kQuotedLength = 40;
@@ -199,12 +199,12 @@ private:
     size_t pos_ = 0;
 };
 
-std::optional<std::string> CheckHeader(std::string_view line) {
-    const std::string expected = std::string(kHeaderName) + " ";
-    if (!line.starts_with(expected)) {
-        return "not a preferences file: first line is " + Quote(line);
+std::optional<std::string> CheckHeader(std::string_view line, std::string_view marker) {
+    if (!line.starts_with(marker) || !line.substr(marker.size()).starts_with(' ')) {
+        return "not a preferences file: first line is " + Quote(line) + ", not '" +
+               std::string(marker) + " " + std::to_string(kVersion) + "'";
     }
-    const std::string_view version = line.substr(expected.size());
+    const std::string_view version = line.substr(marker.size() + 1);
     if (version != std::to_string(kVersion)) {
         return "unsupported version " + Quote(version);
     }
@@ -235,7 +235,12 @@ bool SamePrefsEntries(const PrefsEntries& a, const PrefsEntries& b) {
     });
 }
 
-PrefsParseResult ParsePrefsFile(std::string_view text) {
+bool IsPrefsMarker(std::string_view marker) {
+    return !marker.empty() &&
+           std::all_of(marker.begin(), marker.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+PrefsParseResult ParsePrefsFile(std::string_view text, std::string_view marker) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -265,7 +270,7 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
             line.remove_suffix(1);
         }
         if (lineNumber == 1) {
-            if (std::optional<std::string> fault = CheckHeader(line)) {
+            if (std::optional<std::string> fault = CheckHeader(line, marker)) {
                 return Failed(lineNumber, std::move(*fault));
             }
             continue;
@@ -285,9 +290,9 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
     return result;
 }
 
-void WritePrefsFile(const PrefsEntries& entries, std::string& text) {
+void WritePrefsFile(const PrefsEntries& entries, std::string_view marker, std::string& text) {
     text.clear();
-    text.append(kHeaderName);
+    text.append(marker);
     text += ' ';
     AppendNumber(text, kVersion);
     text += '\n';
@@ -309,9 +314,9 @@ void WritePrefsFile(const PrefsEntries& entries, std::string& text) {
     }
 }
 
-std::string WritePrefsFile(const PrefsEntries& entries) {
+std::string WritePrefsFile(const PrefsEntries& entries, std::string_view marker) {
     std::string text;
-    WritePrefsFile(entries, text);
+    WritePrefsFile(entries, marker, text);
     return text;
 }
 

@@ -41,10 +41,18 @@ struct PrefsParseResult {
     bool Damaged() const { return error || droppedLines > 0; }
 };
 
-PrefsParseResult ParsePrefsFile(std::string_view text);
-std::string WritePrefsFile(const PrefsEntries& entries);
+// The first word of a store's file names the application whose store it is, so that no other
+// program's file is read as one. Stored files rely on its bytes: an application hands in the
+// same marker for good. The engine's own is for stores no application named.
+inline constexpr std::string_view kDefaultPrefsMarker = "prefs";
+// A marker is one word of printable ASCII: no space, no control byte.
+bool IsPrefsMarker(std::string_view marker);
+
+// `marker` is one IsPrefsMarker accepts; a file that starts with another is not a store.
+PrefsParseResult ParsePrefsFile(std::string_view text, std::string_view marker);
+std::string WritePrefsFile(const PrefsEntries& entries, std::string_view marker);
 // The same text into `text`, replacing what it held: a buffer kept between saves is reused
 // without allocating while the text fits its capacity.
-void WritePrefsFile(const PrefsEntries& entries, std::string& text);
+void WritePrefsFile(const PrefsEntries& entries, std::string_view marker, std::string& text);
 
 }  // namespace engine

@@ -15,8 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 

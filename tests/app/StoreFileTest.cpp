@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ExecutableRun.h"
+#include "app/facesculpt/Version.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempDir.h"
 
@@ -33,7 +34,7 @@ struct Stored {
 };
 
 Stored Progress(const std::string& store) {
-    engine::Prefs prefs(store);
+    engine::Prefs prefs(store, app::kPrefsMarker);
     prefs.Load();
     return {prefs.GetInt("CurrentLevel", -1), prefs.GetInt("Level", -1)};
 }

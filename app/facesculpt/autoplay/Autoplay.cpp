@@ -121,7 +121,7 @@ void Autoplay::OnSceneLoaded(LevelManager& manager) {
     phase_ = Phase::Start;
     Wait(10, 40);
     pressDoneEarly_ = random_.Value() < kDoneEarlyChance;
-    doneAfterParts_ = random_.Range(0, partCount - 1);  // at least one part left
+    doneAfterParts_ = random_.Range(0, std::max(partCount - 1, 0));  // at least one part left
     takeReward_ = random_.Value() < kRewardChance;
     dragSpeed_ = random_.Range(kMinDragSpeed, kMaxDragSpeed);
     if (controller_ && controller_->Sensitive() <= 0.f) {

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     }
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
+    // The marker its stores were written with until now, so that they read on.
+    options.prefsMarker = "facesculpt-prefs";
     options.seed = line->seed;
     options.resourcesRoot = CoinRunScene::ResourcesRoot(COINRUN_ASSETS).string();
     engine::World world(options);

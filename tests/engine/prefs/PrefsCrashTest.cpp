@@ -57,7 +57,7 @@ bool HoldsGeneration(Prefs& prefs, int generation) {
 // Runs in the forked child until killed; bounded in case the parent dies first. Tells the
 // parent through `saved` (when given) after each completed save.
 [[noreturn]] void KeepSaving(const std::string& path, int saved, FileSystem& fs) {
-    Prefs prefs(path, fs);
+    Prefs prefs(path, kDefaultPrefsMarker, fs);
     prefs.Load();
     const auto deadline = std::chrono::steady_clock::now() + kChildLifetime;
     for (int generation = prefs.GetInt("generation") + 1;

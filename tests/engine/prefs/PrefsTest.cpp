@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "FaultyFileSystem.h"
 #include "tests/support/LogCapture.h"
@@ -23,7 +25,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 Prefs Loaded(const std::string& path, FileSystem& fs = FileSystem::Real()) {
-    Prefs prefs(path, fs);
+    Prefs prefs(path, kDefaultPrefsMarker, fs);
     prefs.Load();
     return prefs;
 }
@@ -158,7 +160,7 @@ TEST(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
 TEST(PrefsTest, UnreadableFileIsReportedAndNeverOverwritten) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    const std::string contents = "facesculpt-prefs 1\ni a=1\n";
+    const std::string contents = "prefs 1\ni a=1\n";
     WriteBytes(path, contents);
     FaultyFileSystem fs;
     fs.failing = FsStep::Read;
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    const std::string start = "facesculpt-prefs 1\ns big=";
+    const std::string start = "prefs 1\ns big=";
     WriteBytes(path, start + std::string(FileSystem::kMaxReadBytes - start.size() - 1, 'x') + "\n");
     LogCapture log;
     Prefs prefs = Loaded(path);
@@ -245,7 +247,7 @@ TEST(PrefsTest, DamagedFileIsKeptAsideAndItsGoodLinesAreSalvaged) {
     TempDir dir;
     const std::string path = dir.File("prefs");
     const std::string damaged =
-        "facesculpt-prefs 1\ni CoinsCount=12\ni Level=abc\ni CurrentLevel=99999999999\n"
+        "prefs 1\ni CoinsCount=12\ni Level=abc\ni CurrentLevel=99999999999\n"
         "s name=x\n";
     WriteBytes(path, damaged);
     {
@@ -283,7 +285,35 @@ TEST(PrefsTest, AFileThatIsNoStoreIsKeptAsideAndReplacedByAnEmptyStore) {
     EXPECT_TRUE(log.Contains(LogType::Error, "damaged file '" + path + "', line 1"));
     EXPECT_TRUE(log.Contains(LogType::Error, "kept it as '" + path + ".damaged'"));
     EXPECT_TRUE(prefs.FlushIfDirty());
-    EXPECT_EQ(ReadBytes(path), "facesculpt-prefs 1\n");
+    EXPECT_EQ(ReadBytes(path), "prefs 1\n");
+}
+
+// The application names its files: a store of another marker is no store of this one.
+TEST(PrefsTest, TheFileBeginsWithTheApplicationsMarker) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    {
+        Prefs prefs(path, "mygame-prefs");
+        prefs.SetInt("a", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(ReadBytes(path), "mygame-prefs 1\ni a=1\n");
+    Prefs same(path, "mygame-prefs");
+    same.Load();
+    EXPECT_EQ(same.GetInt("a"), 1);
+    LogCapture log;
+    Prefs other(path, "othergame-prefs");
+    other.Load();
+    EXPECT_FALSE(other.HasKey("a"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "not a preferences file"));
+}
+
+TEST(PrefsTest, AMarkerThatIsNotOnePrintableWordThrowsNamingIt) {
+    for (const std::string marker : {"", "two words", "tab\there", "line\nbreak"}) {
+        EXPECT_THAT([&] { Prefs prefs("", marker); },
+                    ::testing::ThrowsMessage<std::invalid_argument>(
+                        ::testing::HasSubstr("marker '" + marker + "'")));
+    }
 }
 
 TEST(PrefsTest, ACounterOutOfItsRangeReadsAsTheDefaultWithOneWarning) {
@@ -309,7 +339,7 @@ TEST(PrefsTest, ACounterOutOfItsRangeReadsAsTheDefaultWithOneWarning) {
 TEST(PrefsTest, AFileLineOfAnotherTypeIsDroppedWhenReadWithOneDamagedCopy) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    const std::string damaged = "facesculpt-prefs 1\ngarbage\ns Level=three\ns name=x\n";
+    const std::string damaged = "prefs 1\ngarbage\ns Level=three\ns name=x\n";
     WriteBytes(path, damaged);
     LogCapture log;
     Prefs prefs = Loaded(path);
@@ -325,7 +355,7 @@ TEST(PrefsTest, AFileLineOfAnotherTypeIsDroppedWhenReadWithOneDamagedCopy) {
     EXPECT_EQ(log.Count(LogType::Warning), 3) << "line 2, the summary and line 3, once";
     EXPECT_FALSE(prefs.HasKey("Level"));
     EXPECT_TRUE(prefs.FlushIfDirty());
-    EXPECT_EQ(ReadBytes(path), "facesculpt-prefs 1\ni name=5\n");
+    EXPECT_EQ(ReadBytes(path), "prefs 1\ni name=5\n");
     EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged.1"));
 }
