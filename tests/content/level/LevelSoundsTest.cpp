@@ -164,7 +164,7 @@ TEST_P(LevelSoundToggles, SilenceTheMixerOrTheVibration) {
         EXPECT_EQ(peak, 0.f);
     }
     EXPECT_EQ(heard.pulses, GetParam().pulses);
-    EXPECT_EQ(player.Faults(), "");
+    EXPECT_EQ(player.log.Faults(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(StartScreen, LevelSoundToggles,
