@@ -87,7 +87,7 @@ void CheckLanguages(AssetValidation& run) {
         return;
     }
     // Without the art installer the font indexes cannot be checked; its fault is reported.
-    const size_t fontCount = run.Art() ? run.Art()->LanguageFonts.size() : SIZE_MAX;
+    const size_t fontCount = run.Art() ? FontIndexLimit(run.Art()->LanguageFonts) : SIZE_MAX;
     std::vector<CheckedLanguage> languages;
     for (const engine::TextAsset& asset : engine::Resources(folder).LoadAllText("")) {
         CheckFile(run, asset, fontCount, languages);

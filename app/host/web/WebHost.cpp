@@ -92,7 +92,7 @@ void Frame() {
         EndWebRun();
         return;
     }
-    run->world.Step(run->line.autoplay ? kAutoplayStep : std::min(elapsed, kLongestStep));
+    run->world.Step(run->line.fixedStep ? kAutoplayStep : std::min(elapsed, kLongestStep));
     ++run->frames;
     run->output.FrameDone(run->frames);
     run->output.Present();
