@@ -78,7 +78,8 @@ bench: build
 # Each libFuzzer target for FUZZ_SECONDS (clang only), from its seed corpus in fuzz/corpus; a
 # finding fails and prints its reproducer (fuzz/run.sh).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := prefs_file language_file gltf_character config_asset material_assets audio_clip
+FUZZ_TARGETS := prefs_file language_file gltf_character config_asset material_assets level_list \
+	png_sprite font audio_clip
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))

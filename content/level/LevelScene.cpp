@@ -178,11 +178,12 @@ bool StaysInCharacters(const std::filesystem::path& file) {
 // The glTF files the listed levels name as their character, each once, in list order. The
 // list and its levels have passed LoadLevelList; they are read again for the field to blame.
 std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelList) {
-    const JsonDocument list(levelList);
+    AssetFaults warnedOnLoad;  // keys given twice, logged by LoadLevelList already
+    const JsonDocument list(levelList, &warnedOnLoad);
     const std::filesystem::path characters = levelList.parent_path().parent_path() / "characters";
     std::vector<std::string> names;
     for (const std::string& file : list.Root().Member("levels").Strings()) {
-        const JsonDocument level(levelList.parent_path() / file);
+        const JsonDocument level(levelList.parent_path() / file, &warnedOnLoad);
         const JsonField character = level.Root().Member("character");
         const std::string name = character.String();
         if (LevelScene::CharacterFile(character, characters) &&

@@ -4,10 +4,12 @@
 #include FT_FREETYPE_H
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/render/gl/GlState.h"
+#include "engine/ui/gl/GlyphCoverage.h"
 
 namespace engine {
 namespace {
@@ -104,14 +106,17 @@ const UiGlyph& UiGlyphAtlas::Glyph(FT_Face face, int pixelSize, char32_t codepoi
         int y = 0;
         const int width = static_cast<int>(bitmap.width);
         const int height = static_cast<int>(bitmap.rows);
-        if (width > 0 && height > 0 && Place(width, height, x, y)) {
+        if (width > 0 && height > 0 && !GlyphCoverage(bitmap, coverage_)) {
+            if (refusedFaces_.insert(face).second) {
+                Debug::LogError("Font '" + std::string(face->family_name ? face->family_name : "") +
+                                "' renders " + PixelModeName(bitmap) +
+                                " glyphs, which text cannot show; they are left blank");
+            }
+        } else if (width > 0 && height > 0 && Place(width, height, x, y)) {
             state_.BindTexture(texture_.Get());
             state_.SetUnpackAlignment(1);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.pitch);
-            // FreeType's rows go top first: the glyph's top sits at the cell's lower v.
-            state_.TexSubImage2D(x, y, width, height, GL_RED, bitmap.buffer, 1);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-            state_.CountCalls(2);
+            // Rows go top first: the glyph's top sits at the cell's lower v.
+            state_.TexSubImage2D(x, y, width, height, GL_RED, coverage_.data(), 1);
             glyph.width = static_cast<float>(width);
             glyph.height = static_cast<float>(height);
             const float size = static_cast<float>(Size);

@@ -1,11 +1,14 @@
 #pragma once
 // Glyphs rasterised by FreeType into one single-channel GL texture, each once per face, pixel
 // size and code point. When the atlas is full, glyphs that do not fit draw nothing for the
-// rest of the frame and the atlas starts empty at the next BeginFrame.
+// rest of the frame and the atlas starts empty at the next BeginFrame. Grey and 1-bit glyphs
+// are drawn (GlyphCoverage); a face that renders another pixel mode draws blanks, logged once.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/render/gl/GlName.h"
@@ -62,6 +65,8 @@ private:
     GlName texture_;
     uint64_t generation_ = 0;
     std::unordered_map<Key, UiGlyph, KeyHash> glyphs_;
+    std::vector<uint8_t> coverage_;             // the glyph being uploaded, reused
+    std::unordered_set<FT_Face> refusedFaces_;  // faces whose pixel mode was reported
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
