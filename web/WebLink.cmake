@@ -18,3 +18,7 @@ target_link_options(facesculpt PRIVATE
 file(GLOB_RECURSE FACESCULPT_WEB_ASSETS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET facesculpt APPEND PROPERTY LINK_DEPENDS
     ${FACESCULPT_WEB_PRE} ${FACESCULPT_WEB_ASSETS})
+# Sound: what SDL's Web Audio driver needs of Emscripten's library (web/facesculpt-audio.js).
+set(FACESCULPT_WEB_AUDIO ${PROJECT_SOURCE_DIR}/web/facesculpt-audio.js)
+target_link_options(facesculpt PRIVATE "SHELL:--js-library ${FACESCULPT_WEB_AUDIO}")
+set_property(TARGET facesculpt APPEND PROPERTY LINK_DEPENDS ${FACESCULPT_WEB_AUDIO})

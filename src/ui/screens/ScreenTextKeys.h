@@ -19,6 +19,8 @@ inline constexpr char Next[] = "ui.next";                // lose screen button
 inline constexpr char Revive[] = "ui.revive";            // revive screen title
 inline constexpr char Upgrade0[] = "ui.upgrade0";        // first improvement's name
 inline constexpr char Upgrade1[] = "ui.upgrade1";        // second improvement's name
+inline constexpr char Sound[] = "ui.sound";              // start screen: the sound toggle
+inline constexpr char Vibration[] = "ui.vibration";      // start screen: the vibration toggle
 
 // Every key the game asks for, the widgets' and the two win titles the screen picks from
 // included: the English file, which every language falls back to, must hold each.

@@ -178,6 +178,11 @@ const std::vector<FaultCase>& FaultCases() {
                            [](auto& scene) { scene["levels"][1]["forcePatternIndex"] = 7; });
              return Fault{"ScenePatterns.json", "levels[1].forcePatternIndex"};
          }},
+        {"SoundCutShort",
+         [](const AssetsCopy& copy) {
+             WriteBytes((copy.Root() / "sounds" / "chime.wav").string(), "RIFF");
+             return Fault{"chime.wav", "(file)"};
+         }},
     };
     return cases;
 }
