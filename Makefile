@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .DEFAULT_GOAL := build
-.PHONY: help deps build game test play install asan tsan bench fuzz format
+.PHONY: help deps build game test play install asan asan-clang tsan bench fuzz format
 
 help:
 	@echo "make play     build the game alone and play it (a window, or headless without a display)"
@@ -13,6 +13,7 @@ help:
 	@echo "make install  the game into PREFIX/bin and its data into PREFIX/share/facesculpt"
 	@echo "              (PREFIX=$(PREFIX))"
 	@echo "make asan     every test under AddressSanitizer + UndefinedBehaviorSanitizer"
+	@echo "make asan-clang  the same, built with clang (what CI runs)"
 	@echo "make tsan     the log, console and audio tests under ThreadSanitizer"
 	@echo "make bench    run every benchmark"
 	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (clang)"
@@ -60,10 +61,10 @@ install: game
 # its worker threads alive at exit, LeakSanitizer's final check can crash on a 2-core machine.
 # It also leaves __tls_get_addr alone (intercept_tls_get_addr=0): the dynamic TLS of a library
 # the GL driver loads and unloads again otherwise crashes that check at exit.
-asan: deps
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+asan asan-clang: deps
+	@cmake --preset $@ >/dev/null
+	@cmake --build --preset $@ -j $(JOBS)
+	@ctest --preset $@ -j $(JOBS)
 
 # ThreadSanitizer over the code that other threads run: the log's hook, the console and the
 # audio device's sample ring.

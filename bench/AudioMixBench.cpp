@@ -22,7 +22,9 @@ void MixFrame(benchmark::State& state) {
     }
     const auto clip = std::make_shared<const engine::AudioClip>("saw", samples, 24000);
     for (size_t i = 0; i < engine::AudioMixer::VoiceCount; ++i) {
-        mixer.Play(clip, {.volume = 0.05f, .pitch = 0.8f + 0.03f * i, .loop = i % 2 == 0});
+        mixer.Play(
+            clip,
+            {.volume = 0.05f, .pitch = 0.8f + 0.03f * static_cast<float>(i), .loop = i % 2 == 0});
     }
     uint64_t allocations = 0;
     int64_t frames = 0;

@@ -20,7 +20,8 @@ std::shared_ptr<engine::Mesh> MakeSphereMesh(std::string name, float radius, int
     std::vector<engine::Vector3> normals;
     std::vector<engine::Vector2> uv;
     for (int ring = 0; ring <= rings; ++ring) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / rings;
+        const float polar =
+            std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(rings);
         for (int segment = 0; segment <= segments; ++segment) {
             const float around = 2.f * std::numbers::pi_v<float> * static_cast<float>(segment) /
                                  static_cast<float>(segments);

@@ -22,12 +22,13 @@ std::shared_ptr<engine::Mesh> MakeCapsuleMesh(float radius, float height, engine
     for (int ring = 0; ring < rings; ++ring) {
         const bool top = ring > kCapRings;
         const int step = top ? ring - (kCapRings + 1) : ring;
-        const float polar = static_cast<float>(M_PI) *
-                            (top ? 0.5f * step / kCapRings : -0.5f + 0.5f * step / kCapRings);
+        const float fromEquator = 0.5f * static_cast<float>(step) / static_cast<float>(kCapRings);
+        const float polar = static_cast<float>(M_PI) * (top ? fromEquator : -0.5f + fromEquator);
         const float y = std::sin(polar);
         const float across = std::cos(polar);
         for (int segment = 0; segment <= kSegments; ++segment) {
-            const float around = 2.f * static_cast<float>(M_PI) * segment / kSegments;
+            const float around = 2.f * static_cast<float>(M_PI) * static_cast<float>(segment) /
+                                 static_cast<float>(kSegments);
             engine::Vector3 normal(across * std::cos(around), y, across * std::sin(around));
             const engine::Vector3 point =
                 normal * radius + engine::Vector3(0.f, top ? halfSegment : -halfSegment, 0.f);

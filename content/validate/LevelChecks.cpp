@@ -23,14 +23,16 @@ public:
 
     const CharacterModel* Get(const std::filesystem::path& file) {
         auto [entry, added] = models_.try_emplace(file.string());
+        // A named reference: a lambda may not capture a structured binding before clang 16.
+        std::unique_ptr<CharacterModel>& model = entry->second;
         if (added) {
             AssetFaults faults;
             run_.Check(file, [&] {
-                entry->second = std::make_unique<CharacterModel>(LoadCharacterModel(file, &faults));
+                model = std::make_unique<CharacterModel>(LoadCharacterModel(file, &faults));
             });
             run_.Add(file, faults);
         }
-        return entry->second.get();
+        return model.get();
     }
 
 private:

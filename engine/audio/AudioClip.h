@@ -34,7 +34,9 @@ public:
     const std::string& Name() const { return name_; }
     const std::vector<float>& Samples() const { return samples_; }
     int SampleRate() const { return sampleRate_; }
-    float Seconds() const { return static_cast<float>(samples_.size()) / sampleRate_; }
+    float Seconds() const {
+        return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+    }
 
 private:
     std::string name_;

@@ -19,9 +19,9 @@ bool IsBlank(const std::string& text) {
 
 MaterialInstallerData::MaterialInstallerData() : listName{{0, "Default"}} {}
 
-MaterialInstallerData::MaterialInstallerData(std::vector<IndexName> listName,
-                                             std::vector<PropertySlot> allProps)
-    : listName(std::move(listName)), allProps(std::move(allProps)) {}
+MaterialInstallerData::MaterialInstallerData(std::vector<IndexName> names,
+                                             std::vector<PropertySlot> props)
+    : listName(std::move(names)), allProps(std::move(props)) {}
 
 PropertyField* MaterialInstallerData::Read(std::string_view lable) const {
     for (const PropertySlot& slot : allProps) {

@@ -38,7 +38,7 @@ public:
 
     // A new asset: one pattern {0, "Default"}, no properties.
     MaterialInstallerData();
-    MaterialInstallerData(std::vector<IndexName> listName, std::vector<PropertySlot> allProps);
+    MaterialInstallerData(std::vector<IndexName> names, std::vector<PropertySlot> props);
 
     int SupportPatternsCount() const { return static_cast<int>(listName.size()); }
 

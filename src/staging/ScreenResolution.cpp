@@ -61,7 +61,8 @@ void ScreenResolution::BeginMeasuring() {
         deltaTimeSum += engine::Time::DeltaTime();
     });
     checkTimer = engine::Stream::Timer(MeasureSeconds).Subscribe([] {
-        if (deltaTimeSum > 0.f && frameCount / deltaTimeSum < SlowFramesPerSecond) {
+        if (deltaTimeSum > 0.f &&
+            static_cast<float>(frameCount) / deltaTimeSum < SlowFramesPerSecond) {
             SetResolution(ReducedHeight);
             engine::GetPrefs().SetInt(PrefsKeys::LowRes, 1);
             sampleTimer.Dispose();

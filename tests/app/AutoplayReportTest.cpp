@@ -28,11 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{48.199356f, "48.199356"}, ReportCase{0.1f, "0.1"},
                       ReportCase{std::numeric_limits<float>::quiet_NaN(), "null"},
                       ReportCase{std::numeric_limits<float>::infinity(), "null"}),
-    [](const auto& info) {
-        const float percent = info.param.percent;
+    [](const auto& paramInfo) {
+        const float percent = paramInfo.param.percent;
         return std::isnan(percent)   ? std::string("NaN")
                : std::isinf(percent) ? std::string("Infinity")
-                                     : CaseName::Spelled(info.param.written);
+                                     : CaseName::Spelled(paramInfo.param.written);
     });
 
 }  // namespace

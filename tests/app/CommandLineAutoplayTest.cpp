@@ -53,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--headless", "--autoplay", "--levels", "two"},
                               "--levels needs a whole number >= 1, got 'two'"},
                       BadLine{{"--headless", "--autoplay", "--levels"}, "--levels needs a value"}),
-    [](const auto& info) { return CaseName::Words(info.param.error); });
+    [](const auto& paramInfo) { return CaseName::Words(paramInfo.param.error); });
 
 }  // namespace

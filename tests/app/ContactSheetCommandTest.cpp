@@ -56,7 +56,7 @@ double ShareDiffering(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
             }
         }
     }
-    return differing / (a.size() / 4.0);
+    return differing / (static_cast<double>(a.size()) / 4.0);
 }
 
 // Runs the command; skips the test when the machine has no GL (fails under CI=true).

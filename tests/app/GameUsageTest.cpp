@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Games, GameUsageErrorTest,
                          ::testing::Values(BadLine{"coinrun", "--autoplay"},
                                            BadLine{"coinrun", "--scene"},
                                            BadLine{"facesculpt", "--nowhere"}),
-                         [](const auto& info) {
-                             return std::string(info.param.game) + "_" +
-                                    std::string(info.param.flag + 2);
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.game) + "_" +
+                                    std::string(paramInfo.param.flag + 2);
                          });
 
 }  // namespace

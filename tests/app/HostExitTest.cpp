@@ -50,7 +50,7 @@ TEST_P(HostQuitSignalTest, FinishesTheFrameSavesTheStoreAndSaysItWasInterrupted)
 INSTANTIATE_TEST_SUITE_P(Signals, HostQuitSignalTest,
                          ::testing::Values(QuitSignalCase{"Interrupt", SIGINT, 130},
                                            QuitSignalCase{"Terminate", SIGTERM, 143}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(HostExitTest, ALastSaveThatFailsMakesTheExitCodeNonZeroAndSaysSo) {
     TempDir dir;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditedStoreCase{
             "AllThree",
             "\xef\xbb\xbf" + WithCrlf(kHeader + kProgress.substr(0, kProgress.size() - 1))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Padding that makes the store exactly `size` bytes, in a line the game never reads.
 std::string StoreOfSize(size_t size, const std::string& lines) {

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"JustTallEnough", 1000, 1423, 720, 1280},
                       SizeCase{"JustTooShort", 1000, 1422, 711, 1264},
                       SizeCase{"Narrow", 300, 2000, 297, 528}, SizeCase{"Tiny", 5, 5, 9, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CommandLineWindowTest, SizeWindowAndHeadlessSwitches) {
     std::string error;

@@ -63,7 +63,8 @@ TEST_F(ConsoleWindow, FingersOnTheWindowCountForAShakeThatNeedsThem) {
     engine::Input& input = world.GetInput();
     input.PointerDown(At(200.f, 300.f));  // the first finger is also the pointer
     for (int finger = 0; finger < 3; ++finger) {
-        input.TouchEvent(finger, engine::TouchPhase::Began, At(200.f + 50.f * finger, 300.f));
+        input.TouchEvent(finger, engine::TouchPhase::Began,
+                         At(200.f + 50.f * static_cast<float>(finger), 300.f));
     }
     input.SetAcceleration({0.f, 2.f, 0.f});
     Step();

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"FewerCoinsThanReward", 3, 5, {0, 0, 0, 0, 3}}, SplitCase{"OneCoin", 5, 1, {5}},
         SplitCase{"NegativeCreditedUnchanged", -25, 10, {-2, -2, -2, -2, -2, -2, -2, -2, -2, -7}},
         SplitCase{"NoCoins", 25, 0, {}}, SplitCase{"NegativeCount", 25, -3, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(CoinEffect, CoinsAppearAroundTheSpawnPositionAndLandOneByOne) {
     Load([](engine::Transform& canvas) {

@@ -16,12 +16,13 @@ protected:
     void Build(float startHeading) {
         scene.Load([this, startHeading] {
             engine::GameObject& model = engine::GameObject::Create("Model");
-            engine::GameObject& bone = engine::GameObject::Create("Bone", &model.GetTransform());
-            bone.GetTransform().SetLocalEulerAngles({0.f, startHeading, 0.f});
+            engine::Transform& boneTransform =
+                engine::GameObject::Create("Bone", &model.GetTransform()).GetTransform();
+            boneTransform.SetLocalEulerAngles({0.f, startHeading, 0.f});
             rotator = &model.AddComponent<ModelRotator>();
-            rotator->SetBoneToRotate(&bone.GetTransform());
+            rotator->SetBoneToRotate(&boneTransform);
             rotator->SetNormalDuration(1.f);
-            this->bone = &bone.GetTransform();
+            bone = &boneTransform;
         });
         scene.Step();  // Start: the bone stays where it is
     }

@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackedColor,
                                            ColorCase{engine::Color::Green(), 0xFF00FF00u},
                                            ColorCase{{0.f, 0.f, 1.f, 0.f}, 0x000000FFu},
                                            ColorCase{{0.5f, 0.25f, 0.999f, 1.f}, 0xFF7F3FFEu}),
-                         [](const auto& info) {
+                         [](const auto& paramInfo) {
                              char hex[16];
-                             std::snprintf(hex, sizeof hex, "Argb%08X", info.param.packed);
+                             std::snprintf(hex, sizeof hex, "Argb%08X", paramInfo.param.packed);
                              return std::string(hex);
                          });
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WhenAllCase{"ThreeFalse", {false, false, false}, {0, 0, 1}},
                       WhenAllCase{"AllTrueAlready", {true, true, true}, {0, 0, 0}},
                       WhenAllCase{"OneTrue", {true, false, false}, {0, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(WhenAll, DestroyedWatchEndsTheSubscription) {
     ValueObservable<bool> a, b;

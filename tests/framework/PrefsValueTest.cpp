@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefsRanged,
                                            RangeCase{"Above", 101, 2, true},
                                            RangeCase{"LowestInt", INT_MIN, 2, true},
                                            RangeCase{"LargestInt", INT_MAX, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PrefsValueTest, AnUnrangedIntLoadsAnyValueAndReservingShowsNothing) {
     prefs.SetInt("Count", -3);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefsBool,
                                            BoolCase{"Two", true, 2, true, false},
                                            BoolCase{"AbsentTrue", false, 0, true, true},
                                            BoolCase{"AbsentFalse", false, 0, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PrefsValueTest, StorageFollowsTheType) {
     PrefsValue<bool> flag("Flag", false);

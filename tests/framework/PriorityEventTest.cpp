@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"NegativeRunsAfterZero", {{"A", -1}, {"B", 0}, {"C", 0}}, {"B", "C", "A"}},
         OrderCase{"SameCallbackTwiceIsCalledTwice", {{"A", 0}, {"A", 0}}, {"A", "A"}},
         OrderCase{"NoSubscribers", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PriorityEvent, UnsubscribeRemovesEverySubscriptionOfTheCallbackOnly) {
     Journal journal;

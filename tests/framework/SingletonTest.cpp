@@ -175,6 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PersistentRoot,
     ::testing::Values(PersistentCase{"CopyUnderSecondRootIsDestroyed", true, false},
                       PersistentCase{"PlainCopyStaysUnregistered", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

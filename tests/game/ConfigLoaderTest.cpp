@@ -248,8 +248,8 @@ TEST(ConfigLoader, InstallerFieldsKeepTheirDefaultsWhenAbsent) {
 
     for (const char* bad : {R"({"Coins": 2.5})", R"({"Coins": 18446744073709551615})",
                             R"({"Coins": -2147483649})", R"({"Coins": 1e999})"}) {
-        TempFile file(bad);
-        EXPECT_THROW(LoadOverridesInstaller(file.Path()), AssetError) << bad;
+        TempFile badFile(bad);
+        EXPECT_THROW(LoadOverridesInstaller(badFile.Path()), AssetError) << bad;
     }
     TempFile gradient(R"({"GradientSky": {"colorKeys": [{"color": [2, 0, 0], "time": 0}]}})");
     EXPECT_THROW(LoadArtInstaller(gradient.Path()), AssetError);

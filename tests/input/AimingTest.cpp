@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"YawOntoTheLimitIsDropped", {90, 90}, {45, 45}, false, {540, 0}, {0, 0, 0}},
         DragCase{"YawOntoTheLowerLimitIsDropped", {90, 90}, {45, 45}, false, {-540, 0}, {0, 0, 0}},
         DragCase{"PitchOntoTheLimitIsDropped", {90, 90}, {45, 45}, false, {0, -960}, {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DragCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(ViewportDrag, TheGunEasesOntoTheWantedAngles) {
     example->positiveMaxAngles = {90, 90};

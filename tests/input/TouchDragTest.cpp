@@ -76,7 +76,7 @@ protected:
         }
     }
 
-    Vector2 Pixel(Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
+    Vector2 Pixel(Vector3 point) const { return Vector2(camera->WorldToScreenPoint(point)); }
     Vector3 ObjectPosition() const { return touchObject->GetTransform().LocalPosition(); }
     // Press over the object, then hold the pointer at the pixel of `zonePoint` for one frame
     // of `dt` seconds: the first drag step.
@@ -242,14 +242,14 @@ protected:
         controller->thingsLayer = 1 << kThings;
         controller->movingPlaneLayer = 1 << kPlane;
         controller->OnTakeThing += engine::Delegate<void(engine::GameObject*)>(
-            [this](engine::GameObject* thing) { taken.push_back(thing); });
+            [this](engine::GameObject* object) { taken.push_back(object); });
         controller->OnDropThing += engine::Delegate<void(engine::GameObject*)>(
-            [this](engine::GameObject* thing) { dropped.push_back(thing); });
+            [this](engine::GameObject* object) { dropped.push_back(object); });
         plane = &Box("Plane", {0, 0, 10.5f}, {500, 500, 1}, kPlane).GetGameObject();
         thing = &Box("Thing", {0, 0, 5}, {1, 1, 1}, kThings).GetGameObject();
         Step();
     }
-    Vector2 Pixel(Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
+    Vector2 Pixel(Vector3 point) const { return Vector2(camera->WorldToScreenPoint(point)); }
 
     engine::Camera* camera = nullptr;
     MovingThingController* controller = nullptr;

@@ -98,8 +98,8 @@ protected:
         enemyArrow = &canvas.GetGameObject().AddComponent<EnemyArrow>();
         enemyArrow->arrowTemplate = engine::Template("Arrow", []() -> engine::GameObject& {
             engine::RectTransform& rect = engine::RectTransform::CreateObject("Arrow");
-            Arrow& arrow = rect.GetGameObject().AddComponent<Arrow>();
-            arrow.image = &rect.GetGameObject().AddComponent<engine::Image>();
+            Arrow& made = rect.GetGameObject().AddComponent<Arrow>();
+            made.image = &rect.GetGameObject().AddComponent<engine::Image>();
             return rect.GetGameObject();
         });
         player = &engine::GameObject::Create("Player").GetTransform();

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kHeader,
                    {{"Key", "1"}, {"key", "2"}},
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct DamageCase {
     const char* name;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "key \"a\" repeated"},
                       DamageCase{"RepeatedKeyAfterRepair", "E;e;1;0\n\xFF=1\n\xFE=2\n",
                                  "line 3: key \"\xEF\xBF\xBD\" repeated"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Bytes that are not UTF-8 read as U+FFFD, one for each longest start of a well-formed
 // sequence; the file still counts, and the lines are reported.
@@ -148,10 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xE2\x82\xAC"
                    "ok",
                    {1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(LanguageFileText, RepairingLeavesValidTextAlone) {
-    const std::string valid = "Русский €𝄞 \xEF\xBB\xBF" "bom";
+    const std::string valid =
+        "Русский €𝄞 \xEF\xBB\xBF"
+        "bom";
     bool replaced = false;
     EXPECT_EQ(RepairUtf8(valid, &replaced), valid);
     EXPECT_FALSE(replaced);
@@ -190,6 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"1 0", std::nullopt}, IntegerCase{"0x1A", std::nullopt},
                       IntegerCase{"1.5", std::nullopt}, IntegerCase{"ten", std::nullopt},
                       IntegerCase{"99999999999999999999999", std::nullopt}),
-    [](const auto& info) { return CaseName::Spelled(info.param.text); });
+    [](const auto& paramInfo) { return CaseName::Spelled(paramInfo.param.text); });
 
 }  // namespace

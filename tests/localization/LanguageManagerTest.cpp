@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Exact comparison: "System" is a code, not the device switch.
                       ChoiceCase{"CodeIsCaseSensitive", "System", "de_DE", "English"},
                       ChoiceCase{"CodeOfWrongCase", "DE", "es_ES", "English"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(LanguageManagerTest, WithoutEnglishNoLanguageIsCurrentAndKeysComeBack) {
     WriteLang("German.txt", kGerman);
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "font index 2 is outside LanguageFonts (2 font(s))"},
         LoadingErrorCase{"NegativeFont", "Deutsch;de;15;-1\n", "font index -1 is outside"},
         LoadingErrorCase{"NothingLeft", "# only a comment\n\n", "no line left"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A stray byte costs one character, not the language: the rest of the file still counts.
 TEST_F(LanguageManagerTest, BytesThatAreNotUtf8AreReadAsReplacementsAndReported) {

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocalizeCase{"UnclosedBracketStays", "[a] and [b", "x and [b", "a and [b"},
         LocalizeCase{"CloseBracketOutsideKeyStays", "a] [a]", "a] x", "a] a"},
         LocalizeCase{"EmptyKey", "[]x", "x", "x"}, LocalizeCase{"EmptyText", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class LocalizedLabels : public LanguageScene {
 protected:

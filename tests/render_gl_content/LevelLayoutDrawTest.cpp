@@ -394,8 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          ScreenShape{"Portrait9x21", 720, 1680},
                                          ScreenShape{"Tablet3x4", 960, 1280},
                                          ScreenShape{"Landscape16x9", 1280, 720})),
-    [](const ::testing::TestParamInfo<LevelLayoutDraw::ParamType>& info) {
-        return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    [](const ::testing::TestParamInfo<LevelLayoutDraw::ParamType>& paramInfo) {
+        return std::string(std::get<0>(paramInfo.param)) + "_" + std::get<1>(paramInfo.param).name;
     });
 
 }  // namespace

@@ -65,38 +65,38 @@ TEST_P(SecondWinRequest, IsIgnored) {
 INSTANTIATE_TEST_SUITE_P(
     LevelEndsOnce, SecondWinRequest,
     ::testing::Values(SecondRequest{"DoneTwiceAtOnce",
-                                    [](LevelEnd& t) {
-                                        t.PressDone();
-                                        t.PressDone();
+                                    [](LevelEnd& level) {
+                                        level.PressDone();
+                                        level.PressDone();
                                     }},
                       SecondRequest{"DoneAgainWhileWaiting",
-                                    [](LevelEnd& t) {
-                                        t.PressDone();
-                                        t.StepSeconds(0.3f);
-                                        t.PressDone();
+                                    [](LevelEnd& level) {
+                                        level.PressDone();
+                                        level.StepSeconds(0.3f);
+                                        level.PressDone();
                                     }},
                       SecondRequest{"LastPartFinishedWithinHalfASecondOfDone",
-                                    [](LevelEnd& t) {
-                                        t.FinishAllButTheLips();
-                                        t.PressDone();
-                                        t.Step(10);
-                                        t.FinishTheLips();
-                                        EXPECT_EQ(t.controller->CompletedBlendShapes(), 8);
+                                    [](LevelEnd& level) {
+                                        level.FinishAllButTheLips();
+                                        level.PressDone();
+                                        level.Step(10);
+                                        level.FinishTheLips();
+                                        EXPECT_EQ(level.controller->CompletedBlendShapes(), 8);
                                     }},
                       SecondRequest{"LastPartThenDone",
-                                    [](LevelEnd& t) {
-                                        t.FinishAllButTheLips();
-                                        t.FinishTheLips();
-                                        t.Step(10);
-                                        t.PressDone();
+                                    [](LevelEnd& level) {
+                                        level.FinishAllButTheLips();
+                                        level.FinishTheLips();
+                                        level.Step(10);
+                                        level.PressDone();
                                     }},
                       SecondRequest{"DoneAfterTheWin",
-                                    [](LevelEnd& t) {
-                                        t.PressDone();
-                                        t.StepSeconds(1.f);
-                                        t.PressDone();
+                                    [](LevelEnd& level) {
+                                        level.PressDone();
+                                        level.StepSeconds(1.f);
+                                        level.PressDone();
                                     }}),
-    [](const ::testing::TestParamInfo<SecondRequest>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SecondRequest>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(LevelEnd, ARequestCancelledByDisablingLeavesTheNextOneFreeToWin) {
     PressDone();

@@ -164,17 +164,17 @@ TEST_F(Outlines, FaultsLeaveTheMaterialsAsTheyWere) {
     };
     // Sets the changer up and asks for the outline; a failure must leave the materials.
     auto change = [this](const OutlineFault& f) {
-        std::function<void()> change;
+        std::function<void()> ask;
         if (f.example) {
             ExampleOutlineChanger& changer = Example(f.slots);
-            change = [&changer, &f] { changer.ChangeCurrentOutlineBlendShapeOn(f.index); };
+            ask = [&changer, &f] { changer.ChangeCurrentOutlineBlendShapeOn(f.index); };
         } else {
             OutlineBlandeShapeChanger& changer = Character(f.slots, f.outlines);
-            change = [&changer, &f] { changer.ChangeCurrentOutlineBlendShapeOn(f.index); };
+            ask = [&changer, &f] { changer.ChangeCurrentOutlineBlendShapeOn(f.index); };
         }
         const auto before = Names(*mesh);
         try {
-            change();
+            ask();
         } catch (...) {
             EXPECT_EQ(Names(*mesh), before);
             throw;

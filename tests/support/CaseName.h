@@ -4,7 +4,8 @@
 // letters, digits and '_' only):
 //
 //   INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest, ::testing::Values(...),
-//                            [](const auto& info) { return CaseName::Words(info.param.error); });
+//                            [](const auto& paramInfo) { return
+//                            CaseName::Words(paramInfo.param.error); });
 
 #include <cstdio>
 #include <string>

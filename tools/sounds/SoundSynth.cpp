@@ -37,10 +37,13 @@ void Fade(Samples& sound, double inSeconds, double outSeconds) {
     const auto fadeIn = std::min(sound.size(), static_cast<size_t>(inSeconds * SampleRate));
     const auto fadeOut = std::min(sound.size(), static_cast<size_t>(outSeconds * SampleRate));
     for (size_t i = 0; i < fadeIn; ++i) {
-        sound[i] *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * i / fadeIn));
+        sound[i] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) /
+                                                    static_cast<double>(fadeIn)));
     }
     for (size_t i = 0; i < fadeOut; ++i) {
-        const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * i / fadeOut);
+        const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) /
+                                                 static_cast<double>(fadeOut));
         sound[sound.size() - 1 - i] *= static_cast<float>(gain);
     }
 }

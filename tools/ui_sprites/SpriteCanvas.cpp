@@ -12,8 +12,10 @@ SpriteCanvas::SpriteCanvas(int size) : size_(size), rgba_(static_cast<size_t>(si
 
 void SpriteCanvas::Fill(const std::function<float(float, float)>& distance, engine::Color color) {
     for (int y = 0; y < size_; ++y) {
+        const float centerY = static_cast<float>(y) + 0.5f;
         for (int x = 0; x < size_; ++x) {
-            float coverage = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.f, 1.f);
+            const float centerX = static_cast<float>(x) + 0.5f;
+            float coverage = std::clamp(0.5f - distance(centerX, centerY), 0.f, 1.f);
             float alpha = coverage * color.a;
             if (alpha <= 0.f) {
                 continue;

@@ -24,12 +24,13 @@ using std::errc;
 using std::from_chars_result;
 using std::to_chars_result;
 
+// strtof or strtod, whichever reads a T; `end`, when given, gets where the number stops.
 template <class T>
-inline T ReadBack(const char* text) {
+inline T ReadBack(const char* text, char** end = nullptr) {
     if constexpr (sizeof(T) == sizeof(float)) {
-        return strtof(text, nullptr);
+        return strtof(text, end);
     } else {
-        return strtod(text, nullptr);
+        return strtod(text, end);
     }
 }
 
@@ -132,7 +133,7 @@ from_chars_result FromChars(const char* first, const char* last, T& value) {
     }
     char* end = nullptr;
     errno = 0;
-    const T read = sizeof(T) == sizeof(float) ? strtof(text, &end) : strtod(text, &end);
+    const T read = ReadBack<T>(text, &end);
     if (end == text) {
         return {first, errc::invalid_argument};
     }

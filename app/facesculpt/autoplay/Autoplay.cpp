@@ -234,9 +234,10 @@ void Autoplay::Drag(const BlendShapeController& controller) {
                 ClampWeight(part.EndHeightValue() + random_.Range(-kAimNoise, kAimNoise))};
     }
     const float sensitive = controller.Sensitive();
-    const glm::vec2 need{
-        PixelsFor(aim_.x - controller.InputWidth(), sensitive * part.InversionW()),
-        PixelsFor(aim_.y - controller.InputHeight(), sensitive * part.InversionH())};
+    const glm::vec2 need{PixelsFor(aim_.x - controller.InputWidth(),
+                                   sensitive * static_cast<float>(part.InversionW())),
+                         PixelsFor(aim_.y - controller.InputHeight(),
+                                   sensitive * static_cast<float>(part.InversionH()))};
     const float distance = std::hypot(need.x, need.y);
     if (distance < kCloseEnough) {
         pointer_.Release();

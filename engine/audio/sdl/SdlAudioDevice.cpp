@@ -48,7 +48,8 @@ size_t SdlAudioDevice::SamplesWanted(float realSeconds) {
     }
     // Two frames ahead when frames are long (a slow phone), so the device never runs dry
     // between them.
-    const auto twoFrames = static_cast<size_t>(2.f * std::max(realSeconds, 0.f) * rate_);
+    const auto twoFrames =
+        static_cast<size_t>(2.f * std::max(realSeconds, 0.f) * static_cast<float>(rate_));
     const size_t target = std::min(std::max(Latency, twoFrames), ring_.Capacity());
     const size_t queued = ring_.Size();
     return queued < target ? std::min(target - queued, MaxFramesPerSubmit) : 0;

@@ -116,7 +116,8 @@ void ImGuiGlRenderer::Draw(int screenWidth, int screenHeight) {
                 clip.w <= clip.y) {
                 continue;  // no drawer of ours adds callbacks
             }
-            glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(screenHeight - clip.w),
+            glScissor(static_cast<GLint>(clip.x),
+                      static_cast<GLint>(static_cast<float>(screenHeight) - clip.w),
                       static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
             state_.CountCalls();
             state_.BindTexture(static_cast<GLuint>(reinterpret_cast<uintptr_t>(command.TextureId)));

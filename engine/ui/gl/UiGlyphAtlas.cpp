@@ -120,7 +120,8 @@ const UiGlyph& UiGlyphAtlas::Glyph(FT_Face face, int pixelSize, char32_t codepoi
             glyph.width = static_cast<float>(width);
             glyph.height = static_cast<float>(height);
             const float size = static_cast<float>(Size);
-            glyph.uv = {x / size, (y + height) / size, width / size, -height / size};
+            glyph.uv = {static_cast<float>(x) / size, static_cast<float>(y + height) / size,
+                        glyph.width / size, -glyph.height / size};
         } else if (width > 0 && height > 0) {
             if (!overflowed_) {
                 Debug::LogWarning("The glyph atlas is full; it starts again next frame");

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                        NodeNamed(f, "FaceLine_Ears")["extras"]["faceLine"] = 0;
                    }),
                    "both have extras.faceLine 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 std::vector<uint8_t> DecodeBase64(std::string_view text) {
     std::vector<uint8_t> bytes;

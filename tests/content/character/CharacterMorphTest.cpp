@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedCharacter, PartMorph,
                                            PartCase{4, "LeftEyeBrow", 1},
                                            PartCase{5, "RightEar", -1}, PartCase{6, "LeftEar", 1},
                                            PartCase{7, "Nouse", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(FaceMorph, BlinkClosesTheEyesAndGlancesTurnThemSideways) {
     const NamedPlacement& eyes = ZoneOf(model, 1);

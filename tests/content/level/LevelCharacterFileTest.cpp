@@ -145,7 +145,7 @@ TEST_P(CharacterOutsideTheFolder, IsRefusedNamingTheLevelFileAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(Paths, CharacterOutsideTheFolder,
                          ::testing::Values("../levels/Character.gltf", "/tmp/Character.gltf",
                                            "heads/../../Character.gltf"),
-                         [](const auto& info) { return CaseName::Spelled(info.param); });
+                         [](const auto& paramInfo) { return CaseName::Spelled(paramInfo.param); });
 
 // Registration reads no model, so a damaged one surfaces when its level loads: the level is
 // not set up, the host hears the error naming the file, and every later load of that level

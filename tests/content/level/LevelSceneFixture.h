@@ -122,7 +122,8 @@ public:
                                    (selected.EndHeightValue() - controller.InputHeight()) /
                                        (perPixel * static_cast<float>(selected.InversionH()))};
         for (int i = 1; i <= frames; ++i) {
-            world.GetInput().PointerMove(start + drag * (static_cast<float>(i) / frames));
+            world.GetInput().PointerMove(
+                start + drag * (static_cast<float>(i) / static_cast<float>(frames)));
             Step();
         }
         world.GetInput().PointerUp(start + drag);

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(StartScreen, LevelSoundToggles,
                          ::testing::Values(ToggleCase{"BothOn", nullptr, true, 2},
                                            ToggleCase{"SoundOff", "SoundToggle", false, 2},
                                            ToggleCase{"VibrationOff", "VibrationToggle", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(LevelSounds, TheTogglesAreKeptAcrossRuns) {
     engine::testing::TempDir folder;

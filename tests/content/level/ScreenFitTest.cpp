@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitOnScreens,
                                            FitCase{"Tablet", 960, 1280, 1.f},
                                            FitCase{"ShortWindow", 720, 1000, 1000.f / 1280.f},
                                            FitCase{"Landscape", 1280, 720, 720.f / 1280.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace level_test

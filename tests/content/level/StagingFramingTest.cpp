@@ -60,11 +60,14 @@ TEST_P(StagingFraming, TheWholeFaceStaysOnScreenThroughBothFlights) {
     ExpectFaceOnScreen("win screen");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, StagingFraming,
-    ::testing::Values(Screen{"Portrait9x16", 720, 1280}, Screen{"Portrait9x21", 720, 1680},
-                      Screen{"Tablet3x4", 960, 1280}, Screen{"Landscape16x9", 1280, 720}),
-    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, StagingFraming,
+                         ::testing::Values(Screen{"Portrait9x16", 720, 1280},
+                                           Screen{"Portrait9x21", 720, 1680},
+                                           Screen{"Tablet3x4", 960, 1280},
+                                           Screen{"Landscape16x9", 1280, 720}),
+                         [](const ::testing::TestParamInfo<Screen>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 }  // namespace
 }  // namespace level_test

@@ -233,7 +233,7 @@ TEST_P(OneFault, IsNamedWithItsFileAndField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetValidation, OneFault, testing::ValuesIn(FaultCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(AssetValidation, EveryFaultIsListedInOneRun) {
     AssetsCopy copy;

@@ -334,6 +334,6 @@ TEST_P(DamagedFile, PlayRefusesOrWarnsAndValidateNamesTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignerFiles, DamagedFile, testing::ValuesIn(FileCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

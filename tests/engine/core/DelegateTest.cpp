@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CallbackListRaise,
                                            RaiseCase{"RemovesTheLastOne", 3, false, {0, 1, 2}},
                                            RaiseCase{
                                                "RemovesItselfAndAdds", 1, true, {0, 1, 2, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CallbackList, NestedRaiseAndRemovalKeepEveryRaiseWhole) {
     struct Ctx {

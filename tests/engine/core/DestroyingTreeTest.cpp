@@ -134,7 +134,7 @@ TEST_P(JoiningADestroyingTree, DuringASceneLoadTheNewcomerGoesWithTheOldScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JoiningADestroyingTree, ::testing::ValuesIn(kJoins),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DestroyingTree, AnAwakeObjectMovedUnderItGetsItsTeardownCallbacksOnce) {
     Recorder& host = Make("H");

@@ -107,7 +107,7 @@ TEST_F(Lifecycle, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     Step();
     EXPECT_THAT(journal, ElementsAre("A.Update", "A.LateUpdate", "B.OnDisable", "B.OnDestroy"));
     EXPECT_FALSE(handleB);
-    EXPECT_THROW(handleB->updates, MissingReferenceError);
+    EXPECT_THROW(static_cast<void>(handleB->updates), MissingReferenceError);
 }
 
 TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {

@@ -73,7 +73,7 @@ TEST_F(Bodies, AKinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     kinematic.SetIsKinematic(true);
     Rigidbody& ball = Ball({0, 0.5f, 0});
     for (int frame = 1; frame <= 100; ++frame) {
-        pusher.GetTransform().SetPosition({-2.f + frame * 0.03f, 0.5f, 0});
+        pusher.GetTransform().SetPosition({-2.f + static_cast<float>(frame) * 0.03f, 0.5f, 0});
         world.Step(Time::FixedDeltaTime());
     }
     EXPECT_NEAR(kinematic.Position().x, 1.f, 1e-4f);  // where its transform is, not fallen

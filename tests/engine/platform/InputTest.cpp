@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"D", "D", "U"},
                    {{true, true, false}, {false, true, false}, {false, false, true}}},
         ButtonCase{"ReleaseWithoutPressIgnored", {"U", ""}, {{false, false, false}, {}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& paramInfo) { return paramInfo.param.name; });
 
 TEST(Input, EventsWaitForBeginFrameAndPositionFollowsLastEvent) {
     Input input;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"RepeatedBeganCountsAsMove",
                   {{{1, kBegan, {1, 1}}}, {{1, kBegan, {3, 1}}}},
                   {{{1, kBegan, {1, 1}, kZero}}, {{1, kMoved, {3, 1}, {2, 0}}}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& paramInfo) { return paramInfo.param.name; });
 
 TEST(Input, TouchIndexOutOfRangeNamesIndexAndCount) {
     Input input;

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Random, RandomIntRange,
                          ::testing::Values(IntRangeCase{0, 4}, IntRangeCase{-5, 5},
                                            IntRangeCase{3, 4}, IntRangeCase{-1000, -990},
                                            IntRangeCase{INT_MIN, INT_MAX}),
-                         [](const auto& info) {
-                             return "From" + CaseName::Spelled(info.param.min) + "To" +
-                                    CaseName::Spelled(info.param.max);
+                         [](const auto& paramInfo) {
+                             return "From" + CaseName::Spelled(paramInfo.param.min) + "To" +
+                                    CaseName::Spelled(paramInfo.param.max);
                          });
 
 // An empty range has one answer and takes no draw: the sequence goes on untouched.

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"POSIX", SystemLanguage::Unknown}, LocaleCase{"", SystemLanguage::Unknown},
         LocaleCase{"fil_PH", SystemLanguage::Unknown}, LocaleCase{"e", SystemLanguage::Unknown},
         LocaleCase{"english", SystemLanguage::Unknown}),
-    [](const auto& info) { return CaseName::Spelled(info.param.locale); });
+    [](const auto& paramInfo) { return CaseName::Spelled(paramInfo.param.locale); });
 
 // Sets the locale variables for one test and puts the old values back afterwards.
 class DeviceLanguage : public ::testing::Test {

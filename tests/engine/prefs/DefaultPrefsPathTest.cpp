@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"EmptyDataHome", "", "/home/u", "/home/u/.local/share/mygame/prefs"},
         PathCase{"RelativeDataHome", "data", "/home/u", "/home/u/.local/share/mygame/prefs"},
         PathCase{"Neither", nullptr, nullptr, "mygame/prefs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NewerVersion", "test-prefs 2\ni a=1\n", 1, "unsupported version '2'"},
         DamageCase{"HeaderCutShort", "test-pr", 1, "first line is 'test-pr'"},
         DamageCase{"OnlyAByteOrderMark", "\xef\xbb\xbf", 1, "empty"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A bad line between two good ones: it is dropped, named, and the others are kept.
 class PrefsFileDamagedLineTest : public ::testing::TestWithParam<DamageCase> {};
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"FloatGarbage", "f a=1.5 \n", 3, "not a float"},
                       DamageCase{"DuplicateKey", "s before=x\n", 3, "duplicate key 'before'"},
                       DamageCase{"CarriageReturnLineEnds", "i a=1\r\n", 3, "not an integer"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // What an editor makes of a written store reads as that store, line numbers included.
 TEST(PrefsFileTest, EditorLineEndsAndByteOrderMarkReadAsTheWrittenStore) {

@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         return dir.File("prefs");
                                     },
                                     "Too many levels of symbolic links"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
     TempDir dir;
@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"Flush", FsStep::Flush, "could not flush"},
                       SaveFailure{"Close", FsStep::Close, "could not close"},
                       SaveFailure{"Rename", FsStep::Rename, "could not rename"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PrefsTest, AFailedSaveIsRetriedAfterAChangeOrAfterADoublingDelay) {
     using std::chrono::seconds;

@@ -80,13 +80,13 @@ TEST_F(CameraTest, ScreenPointsAndRaysInvertWorldToScreen) {
         camera.SetOrthographic(orthographic);
         camera.GetTransform().SetPosition({1, 2, -3});
         camera.GetTransform().SetRotation(Quat::Euler({20, -35, 5}));
-        for (Vector3 world : {Vector3(0, 0, 0), Vector3(-2, 3, 4), Vector3(1.5f, 2, 2)}) {
-            Vector3 screen = camera.WorldToScreenPoint(world);
-            ExpectNear(camera.ScreenToWorldPoint(screen), world);
+        for (Vector3 point : {Vector3(0, 0, 0), Vector3(-2, 3, 4), Vector3(1.5f, 2, 2)}) {
+            Vector3 screen = camera.WorldToScreenPoint(point);
+            ExpectNear(camera.ScreenToWorldPoint(screen), point);
             Ray ray = camera.ScreenPointToRay(screen);
             EXPECT_NEAR(camera.WorldToScreenPoint(ray.origin).z, camera.NearClipPlane(), 1e-4f);
-            Vector3 along = ray.GetPoint(glm::length(world - ray.origin));
-            ExpectNear(along, world);
+            Vector3 along = ray.GetPoint(glm::length(point - ray.origin));
+            ExpectNear(along, point);
         }
     }
 }

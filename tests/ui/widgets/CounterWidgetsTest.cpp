@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ProgressBarNumbers,
                                            ProgressCase{100, "100", "101"},
                                            ProgressCase{1234, "1234", "1235"},
                                            ProgressCase{INT_MAX, "2147483647", "2147483647"}),
-                         [](const auto& info) {
-                             return "Level" + CaseName::Spelled(info.param.level);
+                         [](const auto& paramInfo) {
+                             return "Level" + CaseName::Spelled(paramInfo.param.level);
                          });
 
 class LevelTextTest : public WidgetFixture {

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelBarValues,
                                            BarCase{7, {"o", "o", "-", "-T", "-T"}},
                                            BarCase{4, {"o", "o", "o", "o", "-"}},
                                            BarCase{105, {"-", "-T", "-T", "-T", "-T"}}),
-                         [](const auto& info) {
-                             return "Level" + CaseName::Spelled(info.param.level);
+                         [](const auto& paramInfo) {
+                             return "Level" + CaseName::Spelled(paramInfo.param.level);
                          });
 
 TEST_F(LevelBarTest, CirclesTakeTheirSpritesNaturalSize) {
