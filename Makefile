@@ -87,7 +87,8 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 # The web build (WebAssembly + WebGL 2): Emscripten and Chromium from scripts/install-web-deps.sh,
-# the libraries from Debian's sources by scripts/build-web-deps.sh (once, into build/web-deps).
+# the libraries from Debian's sources by scripts/build-web-deps.sh (once per set of versions,
+# into ~/.cache/facesculpt/web-deps; build/web-deps links to it).
 .PHONY: web web-serve web-test
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 HOST ?= 127.0.0.1
@@ -106,7 +107,7 @@ web: deps
 web-serve: web
 	@web/serve.py build/web --host $(HOST) --port $(PORT)
 
-# The page in headless Chromium prints the desktop's level lines for the same seed, and keeps
-# its progress across a reload.
+# The page in headless Chromium prints the desktop's level lines for the same seed, keeps its
+# progress across a reload, and plays the showcase's tour as the desktop does.
 web-test: web game
 	@python3 tests/web/web_test.py

@@ -28,11 +28,12 @@ constexpr float kLongestStep = 0.1f;
 constexpr float kAutoplayStep = 1.f / 60.f;
 
 struct WebRun {
-    WebRun(engine::World& world, CommandLine line, BeforeFrame beforeFrame,
+    WebRun(engine::World& world, CommandLine line, BeforeFrame beforeFrame, RunResult result,
            std::unique_ptr<engine::SdlGlSurface> surface)
         : world(world),
           line(std::move(line)),
           beforeFrame(std::move(beforeFrame)),
+          result(std::move(result)),
           input(surface->Window()),
           gui(world),
           output(std::move(surface), world.GetResources().Root(), {}),
@@ -43,6 +44,7 @@ struct WebRun {
     engine::World& world;
     CommandLine line;
     BeforeFrame beforeFrame;
+    RunResult result;
     SdlInput input;
     engine::ImmediateGui gui;  // the console's, as in the window
     FrameOutput output;
@@ -60,7 +62,8 @@ WebRun* run = nullptr;
 // learns the exit code.
 void EndWebRun() {
     emscripten_cancel_main_loop();
-    const int code = EndRun(run->world, run->output, run->frames);
+    const int hostCode = EndRun(run->world, run->output, run->frames);
+    const int code = run->result ? run->result(hostCode) : hostCode;
     run->store.AfterFrame();
     EM_ASM(
         {
@@ -131,7 +134,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int facesculpt_save_banner() {
     return run && run->banner.Showing() ? 1 : 0;
 }
 
-void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
+void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame,
+                const RunResult& result) {
     engine::GlSurfaceOptions options;
     options.width = line.width;  // the page's stylesheet sizes the canvas; this is a fallback
     options.height = line.height;
@@ -146,7 +150,7 @@ void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame
         });
         emscripten_exit_with_live_runtime();
     }
-    run = new WebRun(world, line, beforeFrame, std::move(surface));
+    run = new WebRun(world, line, beforeFrame, result, std::move(surface));
     run->input.SyncScreen(world.GetInput());
     world.SetRenderCallback([] { run->output.Render(); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);

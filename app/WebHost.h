@@ -18,8 +18,9 @@ class World;
 namespace app {
 
 // Starts the frame loop and does not return. The caller's stack unwinds while the page lives on:
-// `world` must be on the heap, and `beforeFrame` (copied, as `line` is) must own what it uses.
+// `world` must be on the heap, and `beforeFrame` and `result` (copied, as `line` is) must own
+// what they use.
 [[noreturn]] void RunWebHost(engine::World& world, const CommandLine& line,
-                             const BeforeFrame& beforeFrame = {});
+                             const BeforeFrame& beforeFrame = {}, const RunResult& result = {});
 
 }  // namespace app

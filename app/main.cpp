@@ -16,14 +16,14 @@
 #include "app/FrameOutput.h"
 #include "app/HeadlessHost.h"
 #include "app/QuitSignals.h"
+#include "app/ShowcaseTour.h"
 #include "app/Version.h"
 #include "app/WindowHost.h"
+#include "content/showcase/ShowcaseScene.h"
 #ifdef __EMSCRIPTEN__
 #include "app/WebHost.h"
 #else
 #include "app/ContactSheet.h"
-#include "app/ShowcaseTour.h"
-#include "content/showcase/ShowcaseScene.h"
 #include "content/validate/AssetValidation.h"
 #endif
 #include "content/level/LevelScene.h"
@@ -61,11 +61,9 @@ void OnLevelFailure(bool headless, const std::string& error) {
 // The scenes of this executable, each under its name for --scene. A game adds its scenes here.
 void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
     RegisterLevelScene(world, assetsRoot);
-#ifndef __EMSCRIPTEN__  // the showcase's bots need navigation, which the web build has not
     static_assert(ShowcaseScene::BuildIndex == ShowcaseSceneIndex,
                   "the start screen's debug button opens the showcase by this index");
     ShowcaseScene::Register(world, assetsRoot);
-#endif
 }
 
 // The names of the registered scenes, for an error about one that is not.
@@ -77,14 +75,16 @@ std::string SceneList(const engine::World& world) {
     return list;
 }
 
-// The host the command line asks for; in a browser always the web host, which never returns.
+// The host the command line asks for; in a browser always the web host, which never returns
+// and tells the page the exit code.
 int RunHost(engine::World& world, const app::CommandLine& line,
-            const app::BeforeFrame& beforeFrame = {}) {
+            const app::BeforeFrame& beforeFrame = {}, const app::RunResult& result = {}) {
 #ifdef __EMSCRIPTEN__
-    app::RunWebHost(world, line, beforeFrame);
+    app::RunWebHost(world, line, beforeFrame, result);
 #else
-    return line.headless ? app::RunHeadlessHost(world, line, beforeFrame)
-                         : app::RunWindowHost(world, line, beforeFrame);
+    const int exitCode = line.headless ? app::RunHeadlessHost(world, line, beforeFrame)
+                                       : app::RunWindowHost(world, line, beforeFrame);
+    return result ? result(exitCode) : exitCode;
 #endif
 }
 
@@ -96,15 +96,16 @@ int RunAutoplay(engine::World& world, const app::CommandLine& line) {
     return RunHost(world, line, act);
 }
 
-#ifndef __EMSCRIPTEN__
 // The showcase's scripted tour; a checkpoint that failed fails the run.
 int RunShowcaseTour(engine::World& world, const app::CommandLine& line) {
-    app::ShowcaseTour tour(world, std::cout);
-    app::BeforeFrame act = [&tour] { return tour.Act(); };
-    const int exitCode = RunHost(world, line, act);
-    return exitCode == 0 && !tour.AllOk() ? 1 : exitCode;
+    // Owned by the frame function, as the player is.
+    auto tour = std::make_shared<app::ShowcaseTour>(world, std::cout);
+    app::BeforeFrame act = [tour] { return tour->Act(); };
+    app::RunResult result = [tour](int exitCode) {
+        return exitCode == 0 && !tour->AllOk() ? 1 : exitCode;
+    };
+    return RunHost(world, line, act, result);
 }
-#endif
 
 }  // namespace
 
@@ -188,11 +189,9 @@ int main(int argc, char** argv) {
         OnLevelFailure(headless, failure);
     });
     world.LoadScene(*scene);
-#ifndef __EMSCRIPTEN__
     if (*scene == ShowcaseScene::BuildIndex && line->autoplay) {
         return RunShowcaseTour(world, *line);
     }
-#endif
     const int exitCode = line->autoplay ? RunAutoplay(world, *line) : RunHost(world, *line);
     return levelFailure.empty() ? exitCode : 1;
 }

@@ -1,6 +1,7 @@
 // Start-up of the web build, run inside the module before main (linked with --pre-js).
 // The page's query becomes the command line: ?autoplay=1&levels=N&seed=S lets the built-in
-// player play N levels with seed S. The preference store lives in /persist, a folder kept in
+// player play N levels with seed S; ?scene=NAME opens that scene (with autoplay=1, the
+// showcase plays its tour). The preference store lives in /persist, a folder kept in
 // the browser's IndexedDB: it is read from there before main, and the web host asks for a copy
 // back (Module.facesculptPersist) after every save. IndexedDB writes a copy in one transaction,
 // so a copy that fails keeps the store of the last copy that worked; the host then tells the
@@ -11,7 +12,7 @@
   if (query.has('autoplay')) {
     args.push('--autoplay');
   }
-  ['levels', 'seed'].forEach(function (name) {
+  ['levels', 'seed', 'scene'].forEach(function (name) {
     if (query.has(name)) {
       args.push('--' + name, query.get(name));
     }

@@ -87,7 +87,7 @@ void AddBodies(const Bones& bones) {
 GameObject& Build() {
     GameObject& root = GameObject::Create(RagdollCharacter::Name);
     auto skin = std::make_shared<engine::Material>("RagdollSkin");
-    skin->SetColor("_Color", engine::Color(0.85f, 0.62f, 0.5f, 1.f));
+    skin->SetColor("_Color", engine::Color{0.85f, 0.62f, 0.5f, 1.f});
 
     GameObject& staticModel = GameObject::Create("Static", &root.GetTransform());
     const Bones staticBones = BuildBones(staticModel.GetTransform(), skin);

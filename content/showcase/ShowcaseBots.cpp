@@ -27,8 +27,8 @@ void ShowcaseBotArrows::Start() {
     for (size_t i = 0; i < bots.size(); ++i) {
         const float hue = static_cast<float>(i) / static_cast<float>(bots.size());
         arrows->AddArrow(&bots[i]->GetTransform(), player_.Get(),
-                         engine::Color(0.5f + 0.5f * std::cos(6.283f * hue),
+                         engine::Color{0.5f + 0.5f * std::cos(6.283f * hue),
                                        0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
-                                       0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1.f));
+                                       0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1.f});
     }
 }

@@ -65,5 +65,5 @@ void ShowcasePlayer::Update() {
     const engine::Vector3 at = GetTransform().Position() - engine::Vector3(0.f, 0.85f, 0.f);
     engine::DebugDraw::DrawLine(at, at + GetTransform().Forward() * 1.5f);
     engine::DebugDraw::DrawLine(at, at + mover->MoveDirection() * 2.5f,
-                                engine::Color(1.f, 0.85f, 0.1f, 1.f));
+                                engine::Color{1.f, 0.85f, 0.1f, 1.f});
 }

@@ -10,7 +10,8 @@ on the way the page is hidden for a second, which must pause the game and change
 During the second visit every copy of the store into IndexedDB fails, as on a full disk: the
 save-failure banner must show, and a third visit must read the store the first visit left.
 That visit is on an emulated phone (touch, device pixel ratio 2): the canvas must have two
-pixels per CSS pixel, and a tap must start the level as a press does.
+pixels per CSS pixel, and a tap must start the level as a press does. Last, ?scene=showcase
+plays the showcase's scripted tour: its checkpoint lines must be the desktop's.
 Chromium is driven over its DevTools pipe (--remote-debugging-pipe); Python's standard library
 only. Prints the load time to the first frame; --screenshot keeps the win screen of the first
 visit.
@@ -34,7 +35,7 @@ WIDTH, HEIGHT = 720, 1280
 PHONE_WIDTH, PHONE_HEIGHT, PHONE_PIXEL_RATIO = 390, 844, 2  # CSS pixels
 VISIT_TIMEOUT = 600  # seconds; software WebGL on a busy machine is slow
 START_TIMEOUT = 120  # seconds for a page to draw frames, or to react to a tap
-FRAMES = 'window.Module && Module._facesculpt_frames ? Module._facesculpt_frames() : 0'
+FRAMES = '(window.Module && Module._facesculpt_frames ? Module._facesculpt_frames() : 0)'
 STORE = "FS.readFile('/persist/facesculpt.prefs', {encoding: 'utf8'})"
 
 # Every write into IndexedDB aborts its transaction, as a full disk does when it commits.
@@ -113,9 +114,8 @@ class DevTools:
             self.process.kill()
 
 
-def desktop_lines(executable, levels, seed, prefs):
-    run = subprocess.run([executable, '--headless', '--autoplay', '--levels', str(levels),
-                          '--seed', str(seed), '--prefs', str(prefs)],
+def desktop_lines(executable, prefs, *args):
+    run = subprocess.run([executable, '--headless', '--autoplay', '--prefs', str(prefs), *args],
                          capture_output=True, text=True, timeout=600)
     if run.returncode != 0:
         sys.exit(f'web-test: the desktop run failed ({run.returncode}):\n{run.stderr}')
@@ -260,7 +260,7 @@ def compare(what, web, desktop):
     if web != desktop:
         sys.exit(f'web-test: {what}: the browser printed\n  ' + '\n  '.join(web) +
                  '\nbut the desktop printed\n  ' + '\n  '.join(desktop))
-    print(f'web-test: {what}: {len(web)} level lines as on the desktop')
+    print(f'web-test: {what}: {len(web)} lines as on the desktop')
 
 
 def main():
@@ -277,8 +277,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix='facesculpt-web-test-') as scratch:
         scratch = pathlib.Path(scratch)
         prefs = scratch / 'desktop.prefs'
-        first_desktop = desktop_lines(args.desktop, args.levels, args.seed, prefs)
-        second_desktop = desktop_lines(args.desktop, args.levels, args.seed, prefs)
+        level_args = ('--levels', str(args.levels), '--seed', str(args.seed))
+        first_desktop = desktop_lines(args.desktop, prefs, *level_args)
+        second_desktop = desktop_lines(args.desktop, prefs, *level_args)
+        tour_desktop = desktop_lines(args.desktop, scratch / 'tour.prefs', '--scene', 'showcase')
 
         server = serve.make_server(args.web)
         threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -293,6 +295,8 @@ def main():
             if unkept_store == kept_store:
                 sys.exit('web-test: the second visit saved nothing, so no copy could fail')
             phone_visit(tools, page, kept_store)
+            tour, _, _ = visit(tools, f'{page}?scene=showcase&autoplay=1')
+            compare('showcase tour', tour, tour_desktop)
         finally:
             tools.close()
             server.shutdown()
