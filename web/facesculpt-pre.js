@@ -51,6 +51,22 @@
     };
   }
 
+  // Whether the level the stored progress starts on shows a character of the data fetched
+  // after the first frame (facesculpt-rest.data): a returning player past the first level.
+  function startNeedsRest() {
+    try {
+      var read = function (path) { return FS.readFile(path, {encoding: 'utf8'}); };
+      var current = /^i CurrentLevel=(\d+)$/m.exec(read('/persist/facesculpt.prefs'));
+      var levels = JSON.parse(read('/assets/levels/levels.json')).levels;
+      var level = JSON.parse(read('/assets/levels/' + levels[Number(current[1]) % levels.length]));
+      // An empty file stands in for a character still on its way (web/stage_assets.py).
+      return /\.gltf$/.test(level.character) &&
+             FS.stat('/assets/characters/' + level.character).size === 0;
+    } catch (error) {
+      return false;  // no store yet, or no level to read: the first level it is
+    }
+  }
+
   Module['preRun'] = (Module['preRun'] || []).concat(function () {
     answerFailedCopies();
     FS.mkdir('/persist');
@@ -59,6 +75,10 @@
     FS.syncfs(true, function (error) {
       if (error) {
         err('facesculpt: the stored progress could not be read from the browser (' + error + ')');
+      }
+      if (startNeedsRest() && Module.facesculptLoadRest) {
+        addRunDependency('facesculpt-rest');
+        Module.facesculptLoadRest(function () { removeRunDependency('facesculpt-rest'); });
       }
       removeRunDependency('facesculpt-store');
     });
