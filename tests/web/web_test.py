@@ -24,6 +24,7 @@ visit, --pictures the start screen on each shape.
 """
 import argparse
 import base64
+import concurrent.futures
 import json
 import os
 import pathlib
@@ -94,6 +95,9 @@ class DevTools:
              '--no-sandbox', '--no-first-run', '--no-default-browser-check',
              '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
              '--disable-backgrounding-occluded-windows', f'--window-size={WIDTH},{HEIGHT}',
+             # Frames as fast as the machine draws them: the built-in player steps 1/60 s per
+             # frame whatever the rate, so its lines stay the same and the test takes less time.
+             '--disable-frame-rate-limit', '--disable-gpu-vsync',
              f'--user-data-dir={profile}', '--remote-debugging-pipe', 'about:blank'],
             preexec_fn=place_pipes, close_fds=False, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
@@ -465,13 +469,17 @@ def main():
     args = parser.parse_args()
     chromium = shutil.which('chromium') or sys.exit('web-test: no chromium (install-web-deps)')
 
-    with tempfile.TemporaryDirectory(prefix='facesculpt-web-test-') as scratch:
+    with (tempfile.TemporaryDirectory(prefix='facesculpt-web-test-') as scratch,
+          concurrent.futures.ThreadPoolExecutor(max_workers=1) as desktop):
         scratch = pathlib.Path(scratch)
         prefs = scratch / 'desktop.prefs'
         level_args = ('--levels', str(args.levels), '--seed', str(args.seed))
-        first_desktop = desktop_lines(args.desktop, prefs, *level_args)
-        second_desktop = desktop_lines(args.desktop, prefs, *level_args)
-        tour_desktop = desktop_lines(args.desktop, scratch / 'tour.prefs', '--scene', 'showcase')
+        # The desktop's runs, one after the other (the second reads the first's store), while
+        # the browser plays.
+        first_desktop = desktop.submit(desktop_lines, args.desktop, prefs, *level_args)
+        second_desktop = desktop.submit(desktop_lines, args.desktop, prefs, *level_args)
+        tour_desktop = desktop.submit(desktop_lines, args.desktop, scratch / 'tour.prefs',
+                                      '--scene', 'showcase')
 
         server = serve.make_server(args.web)
         threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -481,14 +489,14 @@ def main():
         try:
             first, first_frame_ms, kept_store = visit(tools, url, args.screenshot,
                                                       lose_context=True)
-            compare('first visit', first, first_desktop)
+            compare('first visit', first, first_desktop.result())
             second, _, unkept_store = visit(tools, url, pause=True, failing_storage=True)
-            compare('second visit (stored progress)', second, second_desktop)
+            compare('second visit (stored progress)', second, second_desktop.result())
             if unkept_store == kept_store:
                 sys.exit('web-test: the second visit saved nothing, so no copy could fail')
             phone_visit(tools, page, kept_store)
             tour, _, _ = visit(tools, f'{page}?scene=showcase&autoplay=1')
-            compare('showcase tour', tour, tour_desktop)
+            compare('showcase tour', tour, tour_desktop.result())
             no_webgl2_visit(tools, page)
             shape_visits(tools, page, args.pictures)
             check_encodings(args.web, page.rsplit('/', 1)[0])
