@@ -17,7 +17,7 @@ namespace {
 
 void ConsoleFrame(benchmark::State& state) {
     engine::World world;
-    engine::ImmediateGui gui(world);
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
     world.GetInput().SetScreen(720, 1280, 0.f);
     world.SetRenderCallback([&gui] { gui.Frame(720, 1280); });
     Console& console = engine::GameObject::Create("Console").AddComponent<Console>();

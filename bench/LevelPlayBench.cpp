@@ -15,7 +15,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
@@ -100,13 +100,13 @@ LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
 
 void LevelPlayHeadless(benchmark::State& state) {
     const auto assets = LevelScene::DefaultAssetsRoot();
-    backend = &engine::Graphics::InstallBackend<engine::NullRenderBackend>();
     LevelPlay total;
     for (auto _ : state) {
         state.PauseTiming();
         engine::WorldOptions options;  // the store in memory: every run plays the first level
         options.resourcesRoot = LevelScene::ResourcesRoot(assets);
         auto world = std::make_unique<engine::World>(options);
+        backend = &engine::Graphics::InstallBackend<engine::NullRenderBackend>();
         world->GetInput().SetScreen(720, 1280, 0.f);
         world->SetRenderCallback(Render);
         RegisterLevelScene(*world, assets);

@@ -89,13 +89,13 @@ void WriteGameSizedText(benchmark::State& state) {
         entries.emplace(key, 12345);
     }
     std::string text;
-    engine::WritePrefsFile(entries, text);
+    engine::WritePrefsFile(entries, engine::kDefaultPrefsMarker, text);
     for (auto _ : state) {
-        engine::WritePrefsFile(entries, text);
+        engine::WritePrefsFile(entries, engine::kDefaultPrefsMarker, text);
         benchmark::DoNotOptimize(text.data());
     }
-    state.counters["allocs_per_write"] = static_cast<double>(
-        bench::CountAllocations([&] { engine::WritePrefsFile(entries, text); }));
+    state.counters["allocs_per_write"] = static_cast<double>(bench::CountAllocations(
+        [&] { engine::WritePrefsFile(entries, engine::kDefaultPrefsMarker, text); }));
 }
 BENCHMARK(WriteGameSizedText);
 

@@ -15,12 +15,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/SdlGlSurface.h"
 #include "engine/ui/gl/UiRenderer.h"
@@ -165,9 +164,8 @@ void LevelRenderFrames(benchmark::State& state) {
         std::ostringstream out;
         app::Autoplay player(*world, out, 1, 1);
         last = PlayOneLevel(*world, backend, *ui, player);
-        world.reset();
         ui.reset();
-        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+        world.reset();  // its GL backend with it, while the context lives
     }
     Report(state, "", last.every);
     Report(state, "drag_", last.dragging);

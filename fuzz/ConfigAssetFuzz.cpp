@@ -7,7 +7,7 @@
 
 #include "fuzz/FuzzInputFile.h"
 #include "src/bots/StateGraphAsset.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 //   "Body"         the body's mesh; its transform is the body the staging moves.
 //   "Face"         a child of "Body": the head, with the face's 22 morph targets named in
 //                  mesh.extras.targetNames (CharacterLayout), and at least 6 primitives.
-//   "FaceOutline"  a child of "Face": outline shells over the face, at least 10 primitives,
+//   "FaceOutline"  a child of "Face": copies of the face's parts for the outline to ring, at
+//                  least 10 primitives,
 //                  with the face's morph targets under the same names.
 // and, as children of "Face", one node per touch zone (extras {"zone": part}, parts 0, 1, 3,
 // 5 and 7) and per face line (extras {"faceLine": n}, n 0 to 4), whose translation is the

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps a second mesh (the face's outline shell) in the pose of the face: after the frame's
+// Keeps a second mesh (the face's outline copies) in the pose of the face: after the frame's
 // updates, timers and tweens it copies every weight the two meshes share. Unchanged weights
 // cost nothing (the morph only runs for changed ones).
 

@@ -124,7 +124,7 @@ Ref<GameObject> BuildFaceLine(const NamedPlacement& placement, Transform& face) 
     return &line;
 }
 
-// The outline shell starts on part 0, takes the slider's colour, follows the selected zone
+// The outline starts on part 0, takes the slider's colour, follows the selected zone
 // and goes away with the final camera move.
 void BuildOutline(const CharacterModel& model, GameObject& outlineObject,
                   engine::SkinnedMeshRenderer& face,

@@ -7,7 +7,7 @@
 //                         PreviewMaker, BlendShapeController, CharacterRig
 //     Body                the body's mesh; the transform the staging moves
 //       Face              the face's skinned mesh (22 blend shapes) and its materials
-//         FaceOutline     the outline shell: OutlineBlandeShapeChanger, BlendShapeMirror
+//         FaceOutline     the outline copies: OutlineBlandeShapeChanger, BlendShapeMirror
 //         Zone_*          touch zones: BoxCollider, BlendInteraction, a done mark (hidden)
 //         FaceLine_*      frames around the parts; line 0 shown
 //         PreviewCamera   films the face for the previews 0 and 1 (switched off)

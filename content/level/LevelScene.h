@@ -25,11 +25,11 @@
 
 #include "content/level/LevelPatterns.h"
 
+#include "src/config/LevelSO.h"
 #include "src/data/ArtInstaller.h"
 #include "src/data/DataInstaller.h"
 #include "src/data/JsonAsset.h"
 #include "src/data/OverridesInstaller.h"
-#include "src/game/LevelSO.h"
 
 namespace engine {
 class World;

@@ -1,7 +1,7 @@
 #include "content/validate/AssetValidation.h"
 
 #include "content/validate/AssetCheckers.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 
 void AssetValidation::Add(const std::filesystem::path& file, const AssetFaults& faults) {
     for (const AssetError& fault : faults) {

@@ -1,6 +1,6 @@
 #include "content/validate/AssetCheckers.h"
 #include "content/validate/AssetValidation.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 
 void CheckInstallers(AssetValidation& run) {
     const std::filesystem::path folder = run.Root() / "installers";

@@ -6,7 +6,7 @@
 #include "content/level/LevelScene.h"
 #include "content/validate/AssetCheckers.h"
 #include "content/validate/AssetValidation.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 
 namespace {
 

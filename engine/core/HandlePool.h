@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -60,9 +62,17 @@ public:
         free_.push_back(handle.slot);
     }
 
-    // The entries' handles in the order they were added; removed ones until Compact.
+    // The entries' handles in the order they were added; removed ones until Compact. An index
+    // from OrderSize() on throws std::out_of_range naming it.
     size_t OrderSize() const { return order_.size(); }
-    PoolHandle OrderAt(size_t index) const { return order_[index]; }
+    PoolHandle OrderAt(size_t index) const {
+        if (index >= order_.size()) {
+            throw std::out_of_range("HandlePool::OrderAt: index " + std::to_string(index) +
+                                    " is out of range: the order holds " +
+                                    std::to_string(order_.size()));
+        }
+        return order_[index];
+    }
     void Compact() {
         std::erase_if(order_, [this](PoolHandle handle) { return !Get(handle); });
     }

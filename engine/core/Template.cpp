@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
@@ -37,27 +38,41 @@ GameObject& Template::Instantiate(glm::vec3 position, glm::quat rotation, Transf
 }
 
 namespace {
-// Boxed, so a found template stays where it is while others are registered.
-std::vector<std::unique_ptr<Template>>& Library() {
-    static std::vector<std::unique_ptr<Template>> templates;
-    return templates;
+
+// The templates of one world. Boxed, so a found template stays where it is while others are
+// registered.
+struct Templates : WorldService {
+    explicit Templates(World&) {}
+    std::vector<std::unique_ptr<Template>> entries;
+};
+
+const std::vector<std::unique_ptr<Template>>* CurrentTemplates() {
+    if (!World::HasCurrent()) {
+        return nullptr;
+    }
+    const Templates* templates = World::Current().FindService<Templates>();
+    return templates ? &templates->entries : nullptr;
 }
+
 }  // namespace
 
 void TemplateLibrary::Register(Template entry) {
-    for (auto& known : Library()) {
+    std::vector<std::unique_ptr<Template>>& entries = World::Current().Service<Templates>().entries;
+    for (auto& known : entries) {
         if (known->Name() == entry.Name()) {
             *known = std::move(entry);  // a pointer found before now finds the new one
             return;
         }
     }
-    Library().push_back(std::make_unique<Template>(std::move(entry)));
+    entries.push_back(std::make_unique<Template>(std::move(entry)));
 }
 
 const Template* TemplateLibrary::Find(std::string_view name) {
-    for (const auto& entry : Library()) {
-        if (entry->Name() == name) {
-            return entry.get();
+    if (const auto* entries = CurrentTemplates()) {
+        for (const auto& entry : *entries) {
+            if (entry->Name() == name) {
+                return entry.get();
+            }
         }
     }
     return nullptr;
@@ -65,8 +80,10 @@ const Template* TemplateLibrary::Find(std::string_view name) {
 
 std::vector<std::string> TemplateLibrary::Names() {
     std::vector<std::string> names;
-    for (const auto& entry : Library()) {
-        names.push_back(entry->Name());
+    if (const auto* entries = CurrentTemplates()) {
+        for (const auto& entry : *entries) {
+            names.push_back(entry->Name());
+        }
     }
     return names;
 }

@@ -38,14 +38,16 @@ private:
     Builder build_;
 };
 
-// Templates by name, for data that refers to them (a level's character, a pool's coin).
+// Templates by name in the current world, for data that refers to them (a level's character,
+// a pool's coin). Each world has its own, gone with it.
 class TemplateLibrary {
 public:
-    static void Register(Template entry);  // replaces a template of the same name
-    // The template, or nullptr. The pointer stays valid for the run; after a replacing
-    // Register it points at the replacement.
+    // Replaces a template of the same name; std::logic_error when no world exists.
+    static void Register(Template entry);
+    // The template, or nullptr (also when no world exists). The pointer stays valid while its
+    // world lives; after a replacing Register it points at the replacement.
     static const Template* Find(std::string_view name);
-    static std::vector<std::string> Names();
+    static std::vector<std::string> Names();  // empty when no world exists
 };
 
 }  // namespace engine

@@ -13,6 +13,18 @@ namespace {
 
 World* currentWorld = nullptr;
 
+// Every world alive, in the order they were made: where the current one is found again when
+// a world goes, and how a scope knows that the world it restores still lives.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
+bool IsAlive(const World* world) {
+    const std::vector<World*>& worlds = LiveWorlds();
+    return std::find(worlds.begin(), worlds.end(), world) != worlds.end();
+}
+
 // Serials are unique for the process: a stale handle never resolves in any world.
 uint32_t NextSerial() {
     static uint32_t next = 1;
@@ -22,7 +34,7 @@ uint32_t NextSerial() {
 }  // namespace
 
 World::World(WorldOptions options)
-    : prefs_(options.prefsPath),
+    : prefs_(options.prefsPath, options.prefsMarker),
       resources_(options.resourcesRoot),
       maxFixedSteps_(std::max(options.maxFixedStepsPerFrame, 1)) {
     random_.Seed(options.seed);
@@ -32,23 +44,48 @@ World::World(WorldOptions options)
     updateList_.reserve(options.componentCapacity);
     lateUpdateList_.reserve(options.componentCapacity);
     prefs_.Load();
-    currentWorld = this;
-    detail::currentTime = &time_;
+    LiveWorlds().push_back(this);
+    MakeCurrent();
 }
 
 World::~World() {
+    World* const previous = currentWorld;
+    MakeCurrent();  // what the teardown's callbacks reach through the static accessors
     // Every object goes, with its OnDisable/OnDestroy, as at a scene load of nothing.
     for (GameObject* root : roots_) {
         QueueDestroy(*root);
     }
     ReleaseDestroyed();
-    services_.clear();
+    while (!services_.empty()) {
+        // Out of the list before it goes, so its destructor may still look up the others.
+        std::unique_ptr<WorldService> last = std::move(services_.back().service);
+        services_.pop_back();
+        last.reset();
+    }
     timers_.Clear();
     tweens_.Clear();
     prefs_.FlushIfDirty();
-    if (currentWorld == this) {
-        currentWorld = nullptr;
-        detail::currentTime = nullptr;
+    std::erase(LiveWorlds(), this);
+    World* const next = previous != this && IsAlive(previous) ? previous
+                        : LiveWorlds().empty()                ? nullptr
+                                                              : LiveWorlds().back();
+    currentWorld = next;
+    detail::currentTime = next ? &next->time_ : nullptr;
+}
+
+void World::MakeCurrent() {
+    currentWorld = this;
+    detail::currentTime = &time_;
+}
+
+WorldScope::WorldScope(World& world)
+    : previous_(World::HasCurrent() ? &World::Current() : nullptr) {
+    world.MakeCurrent();
+}
+
+WorldScope::~WorldScope() {
+    if (previous_ && IsAlive(previous_)) {
+        previous_->MakeCurrent();
     }
 }
 
@@ -450,6 +487,7 @@ void World::RunList(const std::vector<Component*>& list) {
 }
 
 void World::Step(float deltaTime) {
+    const WorldScope scope(*this);
     time_.unscaledDeltaTime = deltaTime;
     time_.deltaTime = deltaTime * time_.timeScale;
     time_.gameTime += time_.deltaTime;
@@ -461,7 +499,7 @@ void World::Step(float deltaTime) {
     RunFixedSteps();
     RunList<&Component::Update>(updateList_);
     for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
-        services_[i]->AfterUpdate(time_.deltaTime);
+        services_[i].service->AfterUpdate(time_.deltaTime);
     }
     timers_.Tick(time_.gameTime, time_.frameCount);
     tweens_.Tick(time_.deltaTime);
@@ -482,7 +520,7 @@ void World::RunFixedSteps() {
         fixedAccumulator_ -= step;
         RunList<&Component::FixedUpdate>(fixedUpdateList_);
         for (size_t i = 0; i < services_.size(); ++i) {
-            services_[i]->FixedStep(step);
+            services_[i].service->FixedStep(step);
         }
         time_.fixedTime += step;
     }
@@ -492,7 +530,7 @@ void World::RunFixedSteps() {
     time_.deltaTime = frameDelta;
     const float interpolation = static_cast<float>(fixedAccumulator_ / step);
     for (size_t i = 0; i < services_.size(); ++i) {
-        services_[i]->AfterFixedSteps(interpolation);
+        services_[i].service->AfterFixedSteps(interpolation);
     }
 }
 
@@ -509,14 +547,23 @@ void World::EndFrame() {
 // ---- scenes -------------------------------------------------------------------------------
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder build) {
-    std::erase_if(scenes_, [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+    if (const SceneEntry* taken = FindSceneEntry(buildIndex)) {
+        throw std::invalid_argument("RegisterScene: build index " + std::to_string(buildIndex) +
+                                    " is taken by scene '" + taken->name + "', so '" + name +
+                                    "' cannot have it");
+    }
     scenes_.push_back({buildIndex, std::move(name), std::move(build)});
 }
 
+const World::SceneEntry* World::FindSceneEntry(int buildIndex) const {
+    const auto scene = std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) {
+        return s.buildIndex == buildIndex;
+    });
+    return scene == scenes_.end() ? nullptr : &*scene;
+}
+
 void World::LoadScene(int buildIndex) {
-    auto scene = std::find_if(scenes_.begin(), scenes_.end(),
-                              [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
-    if (scene == scenes_.end()) {
+    if (!FindSceneEntry(buildIndex)) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
                         " is not registered");
         return;
@@ -525,8 +572,7 @@ void World::LoadScene(int buildIndex) {
 }
 
 bool World::HasScene(int buildIndex) const {
-    return std::any_of(scenes_.begin(), scenes_.end(),
-                       [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
+    return FindSceneEntry(buildIndex) != nullptr;
 }
 
 std::optional<int> World::FindScene(std::string_view name) const {
@@ -567,16 +613,12 @@ void World::PerformSceneLoad(int buildIndex) {
     }
     ReleaseDestroyed();
     for (size_t i = 0; i < services_.size(); ++i) {
-        services_[i]->SceneUnloaded();
+        services_[i].service->SceneUnloaded();
     }
 
-    auto scene = std::find_if(scenes_.begin(), scenes_.end(),
-                              [&](const SceneEntry& s) { return s.buildIndex == buildIndex; });
-    if (scene == scenes_.end()) {
-        activeScene_ = -1;  // unregistered while the load was pending
-        return;
-    }
-    // Copies: the builder may register scenes, which moves or replaces the table's entries.
+    const SceneEntry* scene = FindSceneEntry(buildIndex);
+    assert(scene && "a scene stays registered once LoadScene has found it");
+    // Copies: the builder may register scenes, which moves the table's entries.
     const std::string name = scene->name;
     const SceneBuilder build = scene->build;
     activeScene_ = buildIndex;
@@ -593,7 +635,7 @@ void World::PerformSceneLoad(int buildIndex) {
         return;
     }
     for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
-        services_[i]->SceneBuilt();
+        services_[i].service->SceneBuilt();
     }
     --buildDepth_;
     std::vector<GameObject*> newRoots;

@@ -1,16 +1,22 @@
 #pragma once
 // The world: owns every scene object, runs the frame loop, loads scenes, and holds the
-// per-run services (time, input, random, preferences, timers, tweens).
+// per-run services (time, input, random, preferences, timers, tweens, and the WorldServices
+// of the other engine folders: graphics, templates, pools, GUI, ...).
 //
-// One world is current at a time (the last one constructed and not yet destroyed); the
-// static accessors of the engine (Time, Input, GameObject::Find, ...) read it. Main thread only.
+// Several worlds may live side by side; one is current at a time, and the static accessors of
+// the engine (Time, Input, GameObject::Find, TemplateLibrary, Graphics, ...) read it. A new
+// world becomes current; Step and the destructor make their world current while they run and
+// then restore the one before; MakeCurrent and WorldScope switch explicitly. When the current
+// world is destroyed, the last made of those still alive becomes current. Main thread only.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -39,6 +45,9 @@ struct WorldOptions {
     // Fixed steps in one frame at most; the game time beyond them is dropped, so a slow
     // frame cannot make the next one slower.
     int maxFixedStepsPerFrame = 4;
+    // The first word of the store's file: the application's own, kept for good, since the
+    // files it wrote read only with it.
+    std::string prefsMarker = std::string(kDefaultPrefsMarker);
 };
 
 class World {
@@ -50,6 +59,7 @@ public:
 
     static World& Current();  // throws std::logic_error when no world exists
     static bool HasCurrent();
+    void MakeCurrent();
 
     // One frame: input, pending Starts, fixed steps (FixedUpdates, then a physics step, per
     // Time::FixedDeltaTime of game time), Updates, services (navigation), timers and streams,
@@ -66,11 +76,17 @@ public:
     Timers& GetTimers() { return timers_; }
     Tweens& GetTweens() { return tweens_; }
     // The world's service of type T (a WorldService made from the world), made on first use.
+    // Services go in the reverse order they were made, after every object: a service that
+    // needs another asks for it in its constructor, so that one outlives it.
     template <class T>
     T& Service();
+    template <class T>
+    T* FindService() const;  // nullptr when not made yet
 
     // ---- scenes
     using SceneBuilder = std::function<void()>;
+    // A build index holds one scene: a taken one throws std::invalid_argument naming the
+    // index and both scenes.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
     // Loads at the end of the frame: the old scene's objects are destroyed (unless they
     // survive loads), then the new scene is built; its Starts run in the next frame.
@@ -155,6 +171,7 @@ private:
     void ReleaseQueued();
     void UnregisterTree(GameObject& object);
     void PerformSceneLoad(int buildIndex);
+    const SceneEntry* FindSceneEntry(int buildIndex) const;
     static void InsertByCreation(std::vector<Component*>& list, Component* component);
 
     TimeState time_;
@@ -186,18 +203,45 @@ private:
     int activeScene_ = -1;
     int pendingScene_ = -1;
     std::function<bool()> sceneLoadGate_;
-    std::vector<std::unique_ptr<WorldService>> services_;
+    struct ServiceEntry {
+        const std::type_info* type;
+        std::unique_ptr<WorldService> service;
+    };
+    std::vector<ServiceEntry> services_;  // in the order they were made
+};
+
+// Makes a world current for its scope, then restores the one that was (if still alive).
+class WorldScope {
+public:
+    explicit WorldScope(World& world);
+    ~WorldScope();
+    WorldScope(const WorldScope&) = delete;
+    WorldScope& operator=(const WorldScope&) = delete;
+
+private:
+    World* previous_;
 };
 
 template <class T>
-T& World::Service() {
-    for (const auto& service : services_) {
-        if (T* found = dynamic_cast<T*>(service.get())) {
-            return *found;
+T* World::FindService() const {
+    for (const ServiceEntry& entry : services_) {
+        if (*entry.type == typeid(T)) {
+            return static_cast<T*>(entry.service.get());
         }
     }
-    services_.push_back(std::make_unique<T>(*this));
-    return static_cast<T&>(*services_.back());
+    return nullptr;
+}
+
+template <class T>
+T& World::Service() {
+    static_assert(std::is_base_of_v<WorldService, T>);
+    if (T* found = FindService<T>()) {
+        return *found;
+    }
+    auto made = std::make_unique<T>(*this);  // may make the services it needs first
+    T& service = *made;
+    services_.push_back({&typeid(T), std::move(made)});
+    return service;
 }
 
 template <class T>

@@ -1,8 +1,9 @@
 #pragma once
-// A per-world subsystem that lives outside the core (the physics world, the navigation mesh and
-// its crowd): the world makes it on first use, tells it of scene builds and unloads, steps it
-// in the fixed phase and after the Updates, and destroys it after every object is gone. Main
-// thread only.
+// A per-world subsystem or registry that lives outside the core (the physics world, the
+// navigation mesh, the render backend, templates, pools, the immediate GUI, ...): the world
+// makes it on first use (World::Service), tells it of scene builds and unloads, steps it in the
+// fixed phase and after the Updates, and destroys it after every object is gone, in the
+// reverse order the services were made. Main thread only.
 
 namespace engine {
 

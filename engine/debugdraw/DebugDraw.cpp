@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 namespace {
@@ -38,8 +39,14 @@ private:
     std::vector<DebugLine> lines_;
 };
 
+// Where a world keeps its lines' component, so that drawing needs no search.
+struct DebugLinesCache : WorldService {
+    explicit DebugLinesCache(World&) {}
+    Ref<DebugLines> lines;
+};
+
 DebugLines* Find() {
-    static Ref<DebugLines> cached;
+    Ref<DebugLines>& cached = World::Current().Service<DebugLinesCache>().lines;
     if (DebugLines* lines = cached.Get()) {
         return lines;
     }

@@ -18,21 +18,6 @@ constexpr float kBaseFontPixels = 13.f;
 // Past the end of any list: a larger offset overflows ImGui's rounding.
 constexpr float kFarthestScroll = 1e8f;
 
-// The window being laid out: its scale, and where its position is written back.
-struct OpenWindow {
-    float scale = 1.f;
-    float* x = nullptr;
-    float* y = nullptr;
-    int scrollViews = 0;  // begun and not yet ended
-    // Between BeginFlow and EndFlow: where the flow began, whether a widget was placed yet,
-    // and the gap before the next one (GUI pixels; < 0: the style's spacing).
-    bool flowing = false;
-    bool flowPlaced = false;
-    float flowGap = -1.f;
-    float flowTop = 0.f;
-};
-OpenWindow openWindow;
-
 ImmediateGui& RequireFrame(const char* call) {
     ImmediateGui* gui = ImmediateGui::Current();
     if (!gui || !gui->InFrame()) {
@@ -42,11 +27,18 @@ ImmediateGui& RequireFrame(const char* call) {
     return *gui;
 }
 
-void RequireWindow(const char* call) {
-    RequireFrame(call);
-    if (!openWindow.x) {
+// What the GUI being laid out keeps, for the helpers below (called only from a Gui function
+// that passed RequireFrame).
+detail::GuiLayout& Layout() {
+    return RequireFrame("Layout").Layout();
+}
+
+detail::GuiOpenWindow& RequireWindow(const char* call) {
+    detail::GuiOpenWindow& window = RequireFrame(call).Layout().window;
+    if (!window.x) {
         throw std::logic_error(std::string("Gui::") + call + " is called outside a window");
     }
+    return window;
 }
 
 ImVec4 ToImVec4(Color color) {
@@ -55,7 +47,7 @@ ImVec4 ToImVec4(Color color) {
 
 // ImGui's labels are C strings, and "##" ends the shown part: both fit in this buffer, reused.
 const char* WidgetLabel(std::string_view label) {
-    static std::string buffer;
+    std::string& buffer = Layout().label;
     buffer.assign(label);
     return buffer.c_str();
 }
@@ -71,17 +63,18 @@ void Tooltip(std::string_view tooltip) {
 // In a flow, puts the next widget of `width` (window pixels) after the last one when it fits
 // before the window's right edge; otherwise ImGui starts it on a new row.
 void PlaceInFlow(float width) {
-    if (!openWindow.flowing) {
+    detail::GuiOpenWindow& window = Layout().window;
+    if (!window.flowing) {
         return;
     }
-    const float gap = openWindow.flowGap < 0.f ? ImGui::GetStyle().ItemSpacing.x
-                                               : openWindow.flowGap * openWindow.scale;
+    const float gap =
+        window.flowGap < 0.f ? ImGui::GetStyle().ItemSpacing.x : window.flowGap * window.scale;
     const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    if (openWindow.flowPlaced && ImGui::GetItemRectMax().x + gap + width <= right) {
+    if (window.flowPlaced && ImGui::GetItemRectMax().x + gap + width <= right) {
         ImGui::SameLine(0.f, gap);
     }
-    openWindow.flowPlaced = true;
-    openWindow.flowGap = -1.f;
+    window.flowPlaced = true;
+    window.flowGap = -1.f;
 }
 
 float TextWidth(const char* label) {
@@ -90,20 +83,10 @@ float TextWidth(const char* label) {
 
 }  // namespace
 
-namespace detail {
-// The GUI step ended: a window a faulty drawer left open is forgotten. Returns whether there
-// was one.
-bool ForgetOpenGuiWindow() {
-    const bool open = openWindow.x != nullptr;
-    openWindow = {};
-    return open;
-}
-}  // namespace detail
-
 void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float width, float height,
                       float titleHeight, float scale) {
-    RequireFrame("BeginWindow");
-    if (openWindow.x) {
+    detail::GuiLayout& layout = RequireFrame("BeginWindow").Layout();
+    if (layout.window.x) {
         throw std::logic_error("Gui::BeginWindow is called inside another window");
     }
     if (!(scale > 0.f)) {
@@ -111,7 +94,7 @@ void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float 
                                     std::to_string(scale));
     }
     // "title###id": ImGui shows the title and identifies the window by the id alone.
-    static std::string name;  // reused: a steady frame allocates nothing
+    std::string& name = layout.windowName;  // reused: a steady frame allocates nothing
     name.assign(title);
     name += "###";
     char digits[16];
@@ -131,39 +114,39 @@ void Gui::BeginWindow(int id, std::string_view title, float& x, float& y, float 
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar();
     ImGui::SetWindowFontScale(scale);
-    openWindow = {scale, &x, &y, 0};
+    layout.window = {scale, &x, &y, 0};
 }
 
 void Gui::EndWindow() {
-    RequireWindow("EndWindow");
+    detail::GuiOpenWindow& window = RequireWindow("EndWindow");
     ImmediateGui& gui = RequireFrame("EndWindow");
-    if (openWindow.scrollViews != 0) {
+    if (window.scrollViews != 0) {
         throw std::logic_error("Gui::EndWindow is called with a scroll view still open");
     }
     const ImVec2 position = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
     gui.RecordWindow({position.x, position.y, size.x, size.y});
-    *openWindow.x = position.x / openWindow.scale;
-    *openWindow.y = position.y / openWindow.scale;
+    *window.x = position.x / window.scale;
+    *window.y = position.y / window.scale;
     ImGui::End();
-    openWindow = {};
+    window = {};
 }
 
 void Gui::SetFontSize(float pixels) {
-    RequireWindow("SetFontSize");
-    ImGui::SetWindowFontScale(openWindow.scale * std::max(pixels, 1.f) / kBaseFontPixels);
+    detail::GuiOpenWindow& window = RequireWindow("SetFontSize");
+    ImGui::SetWindowFontScale(window.scale * std::max(pixels, 1.f) / kBaseFontPixels);
 }
 
 void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
-    RequireWindow("BeginScrollView");
-    const float below = std::max(reservedBelow, 0.f) * openWindow.scale;
+    detail::GuiOpenWindow& window = RequireWindow("BeginScrollView");
+    const float below = std::max(reservedBelow, 0.f) * window.scale;
     ImGui::BeginChild("scroll", ImVec2(0.f, -below), true);
-    ++openWindow.scrollViews;
+    ++window.scrollViews;
     // The caller's offset wins when it changed since the view last reported it (a jump to the
     // end), unless the player moved the view meanwhile (the wheel, a drag): the player wins.
     ImGuiStorage* storage = ImGui::GetStateStorage();
     const float reported = storage->GetFloat(ImGui::GetID("reported"), 0.f);
-    const float wanted = scroll.y * openWindow.scale;
+    const float wanted = scroll.y * window.scale;
     if (wanted != reported && ImGui::GetScrollY() == reported) {
         // Clamped to the end when it applies, next frame; ImGui rounds it through an int.
         ImGui::SetScrollY(std::min(wanted, kFarthestScroll));
@@ -172,13 +155,13 @@ void Gui::BeginScrollView(Vector2& scroll, float reservedBelow) {
 }
 
 ScrollViewMetrics Gui::EndScrollView(Vector2& scroll) {
-    RequireWindow("EndScrollView");
-    if (openWindow.scrollViews == 0) {
+    detail::GuiOpenWindow& window = RequireWindow("EndScrollView");
+    if (window.scrollViews == 0) {
         throw std::logic_error("Gui::EndScrollView is called without a scroll view");
     }
-    --openWindow.scrollViews;
+    --window.scrollViews;
     ImGui::EndGroup();
-    const float scale = openWindow.scale;
+    const float scale = window.scale;
     ScrollViewMetrics metrics;
     metrics.contentHeight = ImGui::GetItemRectSize().y / scale;
     metrics.viewHeight = ImGui::GetWindowHeight() / scale;
@@ -234,38 +217,38 @@ bool Gui::Toggle(std::string_view label, bool& value, std::string_view tooltip) 
 }
 
 void Gui::SameLine(float gap) {
-    RequireWindow("SameLine");
-    ImGui::SameLine(0.f, gap < 0.f ? -1.f : gap * openWindow.scale);
+    detail::GuiOpenWindow& window = RequireWindow("SameLine");
+    ImGui::SameLine(0.f, gap < 0.f ? -1.f : gap * window.scale);
 }
 
 void Gui::BeginFlow() {
-    RequireWindow("BeginFlow");
-    if (openWindow.flowing) {
+    detail::GuiOpenWindow& window = RequireWindow("BeginFlow");
+    if (window.flowing) {
         throw std::logic_error("Gui::BeginFlow is called inside another flow");
     }
-    openWindow.flowing = true;
-    openWindow.flowPlaced = false;
-    openWindow.flowGap = -1.f;
-    openWindow.flowTop = ImGui::GetCursorPosY();
+    window.flowing = true;
+    window.flowPlaced = false;
+    window.flowGap = -1.f;
+    window.flowTop = ImGui::GetCursorPosY();
 }
 
 void Gui::FlowGap(float gap) {
-    RequireWindow("FlowGap");
-    openWindow.flowGap = gap;
+    detail::GuiOpenWindow& window = RequireWindow("FlowGap");
+    window.flowGap = gap;
 }
 
 float Gui::EndFlow() {
-    RequireWindow("EndFlow");
-    if (!openWindow.flowing) {
+    detail::GuiOpenWindow& window = RequireWindow("EndFlow");
+    if (!window.flowing) {
         throw std::logic_error("Gui::EndFlow is called without a flow");
     }
-    openWindow.flowing = false;
-    return (ImGui::GetCursorPosY() - openWindow.flowTop) / openWindow.scale;
+    window.flowing = false;
+    return (ImGui::GetCursorPosY() - window.flowTop) / window.scale;
 }
 
 float Gui::RowHeight() {
-    RequireWindow("RowHeight");
-    return ImGui::GetFrameHeightWithSpacing() / openWindow.scale;
+    detail::GuiOpenWindow& window = RequireWindow("RowHeight");
+    return ImGui::GetFrameHeightWithSpacing() / window.scale;
 }
 
 void Gui::OverlayLine(Vector2 from, Vector2 to, Color color, float thickness) {

@@ -11,12 +11,7 @@
 #include "engine/log/Debug.h"
 
 namespace engine {
-namespace detail {
-bool ForgetOpenGuiWindow();  // Gui.cpp
-}  // namespace detail
 namespace {
-
-ImmediateGui* currentGui = nullptr;
 
 // Room for the windows of a busy debug screen; more grows the lists once.
 constexpr size_t kWindowCapacity = 16;
@@ -49,8 +44,7 @@ void MapKeys(ImGuiIO& io) {
 
 }  // namespace
 
-ImmediateGui::ImmediateGui(World& world)
-    : world_(world), context_(ImGui::CreateContext()), previous_(currentGui) {
+ImmediateGui::ImmediateGui(World& world) : world_(world), context_(ImGui::CreateContext()) {
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window positions are the drawers' own state
@@ -65,29 +59,21 @@ ImmediateGui::ImmediateGui(World& world)
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);  // built now, not in a frame
     windowRects_.reserve(kWindowCapacity);
     lastWindowRects_.reserve(kWindowCapacity);
-    currentGui = this;
     world_.GetInput().SetPointerCaptureTest(
         [this](glm::vec2 position) { return CapturesPress(position.x, position.y); });
 }
 
 ImmediateGui::~ImmediateGui() {
     world_.GetInput().SetPointerCaptureTest({});
-    ImGui::DestroyContext(context_);
-    if (currentGui == this) {
-        currentGui = previous_;
-        if (currentGui) {
-            ImGui::SetCurrentContext(currentGui->context_);
-        }
-    }
+    ImGui::DestroyContext(context_);  // ImGui's current context is left unset if it was this
 }
 
 ImmediateGui* ImmediateGui::Current() {
-    return currentGui;
+    return World::HasCurrent() ? World::Current().FindService<ImmediateGui>() : nullptr;
 }
 
 CallbackList<>& ImmediateGui::OnGui() {
-    static CallbackList<> drawers;
-    return drawers;
+    return World::Current().Service<ImmediateGui>().drawers_;
 }
 
 void ImmediateGui::AddWheel(float steps) {
@@ -143,21 +129,27 @@ void ImmediateGui::Frame(int screenWidth, int screenHeight) {
     ImGui::NewFrame();
     inFrame_ = true;
     try {
-        OnGui().Invoke();
-        if (detail::ForgetOpenGuiWindow()) {
+        drawers_.Invoke();
+        if (ForgetOpenWindow()) {
             Debug::LogError("A GUI drawer left a window open; it is closed");
             ImGui::ErrorCheckEndFrameRecover(nullptr);
         }
     } catch (...) {
         // One faulty drawer must not end the game: what it left open is closed.
         Debug::LogCurrentException(nullptr, "immediate GUI");
-        detail::ForgetOpenGuiWindow();
+        ForgetOpenWindow();
         ImGui::ErrorCheckEndFrameRecover(nullptr);
     }
     inFrame_ = false;
     ImGui::Render();
     framed_ = true;
     lastWindowRects_.swap(windowRects_);
+}
+
+bool ImmediateGui::ForgetOpenWindow() {
+    const bool open = layout_.window.x != nullptr;
+    layout_.window = {};
+    return open;
 }
 
 ImDrawData* ImmediateGui::DrawData() const {

@@ -1,8 +1,8 @@
 #pragma once
 // An axis-aligned box: a centre and half its size on each axis.
 
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 

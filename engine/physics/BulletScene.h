@@ -14,9 +14,9 @@
 
 #include "engine/core/HandlePool.h"
 #include "engine/core/WorldService.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 

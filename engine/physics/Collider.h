@@ -10,9 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/HandlePool.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -11,11 +13,26 @@ namespace {
 constexpr int FirstProjectLayer = 8;
 constexpr int LayerCount = 32;
 
-std::array<std::string, LayerCount>& Names() {
-    static std::array<std::string, LayerCount> names = {
+using LayerNames = std::array<std::string, LayerCount>;
+
+const LayerNames& EngineLayers() {
+    static const LayerNames names = {
         "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
     };
     return names;
+}
+
+// A world's layer names: the engine's, and what its project named since.
+struct ProjectLayers : WorldService {
+    explicit ProjectLayers(World&) : names(EngineLayers()) {}
+    LayerNames names;
+};
+
+// The current world's names; the engine's alone when it named none (or no world exists).
+const LayerNames& Names() {
+    const ProjectLayers* project =
+        World::HasCurrent() ? World::Current().FindService<ProjectLayers>() : nullptr;
+    return project ? project->names : EngineLayers();
 }
 
 }  // namespace
@@ -58,7 +75,7 @@ void LayerMask::SetLayerName(int layer, std::string name) {
         throw std::invalid_argument("LayerMask.SetLayerName: layer " + std::to_string(layer) +
                                     " is not a project layer (8..31)");
     }
-    Names()[static_cast<size_t>(layer)] = std::move(name);
+    World::Current().Service<ProjectLayers>().names[static_cast<size_t>(layer)] = std::move(name);
 }
 
 }  // namespace engine

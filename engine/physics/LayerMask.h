@@ -1,6 +1,7 @@
 #pragma once
 // Layers (0..31) by name, and masks of layers: bit n of a mask stands for layer n. Layers
-// 0..7 are the engine's own; a project names its layers 8..31 with SetLayerName.
+// 0..7 are the engine's own; a project names its layers 8..31 with SetLayerName, in the current
+// world (each world keeps its own names).
 
 #include <initializer_list>
 #include <string>
@@ -28,8 +29,8 @@ struct LayerMask {
     // The mask of the named layers. A name that no layer has is logged as an error naming it
     // and left out.
     static int GetMask(std::initializer_list<std::string_view> layerNames);
-    // Names a project layer (8..31); an empty name clears it. Other layers are an
-    // std::invalid_argument naming the layer.
+    // Names a project layer (8..31) in the current world; an empty name clears it. Other
+    // layers are an std::invalid_argument naming the layer; no world, an std::logic_error.
     static void SetLayerName(int layer, std::string name);
 };
 

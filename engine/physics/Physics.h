@@ -3,10 +3,10 @@
 
 #include <limits>
 
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 

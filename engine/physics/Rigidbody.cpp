@@ -1,8 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Debug.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
 
@@ -19,6 +21,20 @@ void MoveBodyTo(detail::BodyEntry& entry, const btTransform& objectPose) {
     entry.body->setWorldTransform(entry.BodyPose(objectPose));
     entry.body->activate(true);
     entry.hasKinematicTarget = entry.owner->IsKinematic();
+}
+
+// A force or torque needs a body in the simulation; a kinematic one takes none, as documented.
+detail::BodyEntry* BodyForForces(const Rigidbody& body, const char* operation) {
+    detail::BodyEntry* entry = EntryOf(body);
+    if (!entry) {
+        Debug::LogError(std::string("Rigidbody.") + operation + " on '" +
+                            body.GetGameObject().Name() +
+                            "': the body is not simulated (disabled, inactive, or a second "
+                            "Rigidbody on its object); nothing is applied",
+                        &body);
+        return nullptr;
+    }
+    return body.IsKinematic() ? nullptr : entry;
 }
 
 float Finite(float value, float otherwise) {
@@ -127,8 +143,8 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    detail::BodyEntry* entry = EntryOf(*this);
-    if (!entry || kinematic_) {
+    detail::BodyEntry* entry = BodyForForces(*this, "AddForce");
+    if (!entry) {
         return;
     }
     btRigidBody& body = *entry->body;
@@ -148,8 +164,8 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    detail::BodyEntry* entry = EntryOf(*this);
-    if (!entry || kinematic_) {
+    detail::BodyEntry* entry = BodyForForces(*this, "AddTorque");
+    if (!entry) {
         return;
     }
     btRigidBody& body = *entry->body;

@@ -73,6 +73,8 @@ public:
     // way), and its transform follows after that step.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
+    // A kinematic body takes no force; on a body that is not simulated (disabled, inactive)
+    // there is nothing to push: an error is logged, naming the object, and nothing changes.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;

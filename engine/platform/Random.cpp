@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -45,8 +47,12 @@ uint32_t Random::NextUInt() {
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min) {
-        return min;
+    if (max < min) {
+        throw std::invalid_argument("Random::Range: max " + std::to_string(max) + " is below min " +
+                                    std::to_string(min));
+    }
+    if (max == min) {
+        return min;  // nothing to choose: no draw, so the sequence stays as it was
     }
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     // Reject the low values that would make some results one draw more likely than others.

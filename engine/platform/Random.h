@@ -17,8 +17,10 @@ public:
     // Restarts the sequence; the same seed always gives the same draws.
     void Seed(uint64_t seed);
 
-    uint32_t NextUInt();                // 32 uniform bits
-    int Range(int min, int max);        // uniform in [min, max); min when max <= min
+    uint32_t NextUInt();  // 32 uniform bits
+    // Uniform in [min, max). The empty range max == min gives min without a draw (the
+    // sequence goes on as if no call was made); max < min throws std::invalid_argument.
+    int Range(int min, int max);
     float Range(float min, float max);  // uniform between min and max, both ends included
     float Value();                      // uniform in [0, 1], both ends included
     glm::vec2 InsideUnitCircle();       // uniform in the disk of radius 1

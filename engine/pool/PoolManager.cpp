@@ -3,20 +3,32 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
 
-std::vector<Ref<SpawnPool>>& Registry() {
-    static std::vector<Ref<SpawnPool>> pools;
-    return pools;
+// The pools of one world, as weak handles: a pool released without its OnDestroy never
+// leaves a dangling entry.
+struct PoolList : WorldService {
+    explicit PoolList(World&) {}
+    std::vector<Ref<SpawnPool>> entries;
+};
+
+std::vector<Ref<SpawnPool>>& Registry(World& world) {
+    return world.Service<PoolList>().entries;
 }
 
 }  // namespace
 
 Ref<SpawnPool> PoolManager::Pools(std::string_view poolName) {
-    for (const Ref<SpawnPool>& entry : Registry()) {
+    return Find(World::Current(), poolName);
+}
+
+Ref<SpawnPool> PoolManager::Find(World& world, std::string_view poolName) {
+    for (const Ref<SpawnPool>& entry : Registry(world)) {
         SpawnPool* pool = entry.Get();
         if (pool && !pool->IsDestroying() && pool->PoolName() == poolName) {
             return entry;
@@ -26,18 +38,19 @@ Ref<SpawnPool> PoolManager::Pools(std::string_view poolName) {
 }
 
 void PoolManager::Add(SpawnPool& pool) {
-    if (Pools(pool.PoolName())) {
+    if (Find(pool.GetWorld(), pool.PoolName())) {
         Debug::LogError(
             "A SpawnPool named " + pool.PoolName() + " already exists; lookups find the first one",
             &pool);
     }
-    auto& pools = Registry();
+    auto& pools = Registry(pool.GetWorld());
     std::erase_if(pools, [](const Ref<SpawnPool>& entry) { return !entry; });
     pools.push_back(&pool);
 }
 
 void PoolManager::Remove(SpawnPool& pool) {
-    std::erase_if(Registry(), [&](const Ref<SpawnPool>& entry) { return entry.Id() == pool.Id(); });
+    std::erase_if(Registry(pool.GetWorld()),
+                  [&](const Ref<SpawnPool>& entry) { return entry.Id() == pool.Id(); });
 }
 
 }  // namespace engine

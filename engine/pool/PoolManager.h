@@ -1,5 +1,6 @@
 #pragma once
-// Finds spawn pools by name. A pool is listed from its Awake until its OnDestroy.
+// Finds spawn pools by name, each world its own. A pool is listed in its world from its Awake
+// until its OnDestroy.
 
 #include <string_view>
 
@@ -15,6 +16,7 @@ public:
 
 private:
     friend class SpawnPool;
+    static Ref<SpawnPool> Find(World& world, std::string_view poolName);
     static void Add(SpawnPool& pool);
     static void Remove(SpawnPool& pool);
 };

@@ -2,6 +2,11 @@
 
 namespace engine {
 
+std::string FileSystem::TooLargeForAStore(size_t bytes) {
+    return "too large for a store (" + std::to_string(bytes) + " bytes, at most " +
+           std::to_string(kMaxReadBytes) + ")";
+}
+
 FsResult FileSystem::WriteFile(const std::string& path, const std::string& temporaryPath,
                                std::string_view bytes) {
     FileHandle file{};

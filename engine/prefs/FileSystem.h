@@ -34,13 +34,20 @@ public:
     // The POSIX implementation, shared by everyone.
     static FileSystem& Real();
 
-    // A store is a few hundred bytes: a larger file is not one.
+    // A store is a few hundred bytes: a larger file is not one. Prefs never writes more.
     static constexpr size_t kMaxReadBytes = 1 << 20;
+
+    // The reason given for a file, or a store's text, larger than kMaxReadBytes.
+    static std::string TooLargeForAStore(size_t bytes);
 
     // Reads a regular file of at most kMaxReadBytes. Anything else (a FIFO, a device, a
     // folder, a larger file) fails at once, without blocking or reading it.
     virtual FsRead ReadFile(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
+    // The path that `path` names once its symbolic links are followed (a dangling link's
+    // target included), so a save replaces that file and keeps the links; `path` itself when it
+    // is no link.
+    virtual std::string LinkTarget(const std::string& path) = 0;
     virtual FsResult CreateDirectories(const std::string& path) = 0;
     // Never overwrites: fails when `to` exists.
     virtual FsResult CopyFile(const std::string& from, const std::string& to) = 0;

@@ -2,33 +2,44 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "engine/log/Debug.h"
 
 namespace engine {
 
-Prefs::Prefs(std::string path, FileSystem& fs)
-    : path_(std::move(path)),
-      folder_(std::filesystem::path(path_).parent_path().string()),
-      temporaryPath_(FileSystem::TemporaryPathFor(path_)),
-      fs_(fs) {
+Prefs::Prefs(std::string path, std::string_view marker, FileSystem& fs)
+    : path_(std::move(path)), marker_(marker), fs_(fs) {
+    if (!IsPrefsMarker(marker_)) {
+        throw std::invalid_argument("Prefs: the file marker '" + marker_ +
+                                    "' is not one word of printable characters");
+    }
+    SaveTo(path_);
     if (!path_.empty()) {
         saveText_.reserve(kSaveTextReserve);
     }
 }
 
+void Prefs::SaveTo(std::string file) {
+    targetPath_ = std::move(file);
+    folder_ = std::filesystem::path(targetPath_).parent_path().string();
+    temporaryPath_ = FileSystem::TemporaryPathFor(targetPath_);
+}
+
 void Prefs::Load() {
     values_.clear();
+    fileLines_.clear();
     keysOutOfRange_.clear();
+    keptDamagedCopy_ = false;
     dirty_ = false;
     if (InMemoryOnly()) {
         return;
     }
+    SaveTo(fs_.LinkTarget(path_));
     const FsRead read = fs_.ReadFile(path_);
-    if (read.status == FsRead::Status::Missing) {
-        return;
-    }
     if (read.status == FsRead::Status::Failed) {
         // Replacing a file the store cannot read could destroy it, or whatever it is.
         unusablePath_ = true;
@@ -36,7 +47,11 @@ void Prefs::Load() {
                         "; the store starts empty and stays in memory for this run");
         return;
     }
-    PrefsParseResult parsed = ParsePrefsFile(read.contents);
+    RemoveLeftoverTemporaryFile();
+    if (read.status == FsRead::Status::Missing) {
+        return;
+    }
+    PrefsParseResult parsed = ParsePrefsFile(read.contents, marker_);
     if (parsed.error) {
         const std::string report = "Prefs: damaged file '" + path_ + "', line " +
                                    std::to_string(parsed.error->line) + ": " +
@@ -47,8 +62,18 @@ void Prefs::Load() {
         return;
     }
     values_ = std::move(parsed.entries);
+    fileLines_ = std::move(parsed.lines);
     if (parsed.Damaged()) {
         Salvage(parsed);
+    }
+}
+
+// A save killed between writing its temporary file and the rename leaves that file behind; the
+// store it was meant to replace is whole, so the leftover is of no use.
+void Prefs::RemoveLeftoverTemporaryFile() {
+    if (FsResult removed = fs_.Remove(temporaryPath_); !removed.ok) {
+        Debug::LogWarning("Prefs: could not remove the temporary file '" + temporaryPath_ +
+                          "' left by an earlier save: " + removed.error);
     }
 }
 
@@ -81,6 +106,7 @@ std::optional<std::string> Prefs::KeepDamagedCopy(const std::string& report) {
                         "; the file stays as it is until a value changes");
         return std::nullopt;
     }
+    keptDamagedCopy_ = true;
     MarkChanged();
     return copyPath;
 }
@@ -94,18 +120,66 @@ std::string Prefs::FreeDamagedCopyPath() const {
     return candidate;
 }
 
+namespace {
+
 template <typename T>
-const T* Prefs::Find(std::string_view key) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+constexpr const char* kTypeName = std::is_same_v<T, int>     ? "an integer"
+                                  : std::is_same_v<T, float> ? "a float"
+                                                             : "a string";
+
+const char* TypeNameOf(const StoredPref& value) {
+    return std::visit([]<typename T>(const T&) { return kTypeName<T>; }, value);
 }
 
-int Prefs::GetInt(std::string_view key, int defaultValue) const {
+}  // namespace
+
+template <typename T>
+const T* Prefs::Find(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return nullptr;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return value;
+    }
+    DropMistypedLine(found, kTypeName<T>);
+    return nullptr;
+}
+
+// Only the file's lines: a value the program stored itself under another type is the program's
+// own business and reads as the default.
+void Prefs::DropMistypedLine(PrefsEntries::iterator entry, const char* readAs) {
+    const auto line = fileLines_.find(entry->first);
+    if (line == fileLines_.end()) {
+        return;
+    }
+    std::string report = "Prefs: '" + path_ + "', line " + std::to_string(line->second) +
+                         " dropped: '" + entry->first + "' holds " + TypeNameOf(entry->second) +
+                         " but is read as " + readAs;
+    fileLines_.erase(line);
+    values_.erase(entry);
+    if (keptDamagedCopy_) {
+        MarkChanged();
+    } else if (const std::optional<std::string> copy = KeepDamagedCopy(report)) {
+        report += "; kept the damaged file as '" + *copy + "'";
+    } else {
+        return;  // KeepDamagedCopy said why
+    }
+    Debug::LogWarning(report);
+}
+
+void Prefs::ForgetFileLine(std::string_view key) {
+    if (const auto line = fileLines_.find(key); line != fileLines_.end()) {
+        fileLines_.erase(line);
+    }
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
     const int* value = Find<int>(key);
     return value ? *value : defaultValue;
 }
 
-int Prefs::GetIntInRange(std::string_view key, int min, int max, int defaultValue) const {
+int Prefs::GetIntInRange(std::string_view key, int min, int max, int defaultValue) {
     const int* value = Find<int>(key);
     if (!value) {
         return defaultValue;
@@ -121,12 +195,12 @@ int Prefs::GetIntInRange(std::string_view key, int min, int max, int defaultValu
     return defaultValue;
 }
 
-float Prefs::GetFloat(std::string_view key, float defaultValue) const {
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
     const float* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
-std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
@@ -158,6 +232,7 @@ std::vector<PrefsEntries::node_type>::iterator Prefs::ReservedEntry(std::string_
 
 // Writing back the value a key already holds changes nothing, so it costs no save.
 void Prefs::Store(std::string_view key, StoredPref value) {
+    ForgetFileLine(key);
     const auto found = values_.find(key);
     if (found == values_.end()) {
         if (const auto reserved = ReservedEntry(key); reserved != reserved_.end()) {
@@ -188,11 +263,13 @@ void Prefs::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
+        ForgetFileLine(key);
         MarkChanged();
     }
 }
 
 void Prefs::DeleteAll() {
+    fileLines_.clear();
     if (!values_.empty()) {
         values_.clear();
         MarkChanged();
@@ -243,8 +320,13 @@ FsResult Prefs::WriteStore() {
             return FsResult::Failure("could not create folder '" + folder_ + "': " + created.error);
         }
     }
-    WritePrefsFile(values_, saveText_);
-    return fs_.WriteFile(path_, temporaryPath_, saveText_);
+    WritePrefsFile(values_, marker_, saveText_);
+    // What the next start would refuse to read is not written: the file keeps its last saved
+    // values instead of being lost to them all.
+    if (saveText_.size() > FileSystem::kMaxReadBytes) {
+        return FsResult::Failure(FileSystem::TooLargeForAStore(saveText_.size()));
+    }
+    return fs_.WriteFile(targetPath_, temporaryPath_, saveText_);
 }
 
 void Prefs::ReportSaveFailure(const std::string& error) {

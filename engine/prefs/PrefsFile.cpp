@@ -1,7 +1,8 @@
 // Format, version 1. Lines end with '\n', the last one included. The first line is
 //
-//     facesculpt-prefs 1
+//     <marker> 1
 //
+// where the marker is the application's (kDefaultPrefsMarker when it names none),
 // and every other line is one entry, `<type> <key>=<value>`, with type `i` (32-bit integer,
 // decimal), `f` (float, the shortest decimal that reads back to the same bits; also `inf`,
 // `-inf`, `nan`, `-nan`) or `s` (string). Keys and strings are byte strings written with the
@@ -9,6 +10,10 @@
 // and every other control byte; all other bytes, UTF-8 included, are written as they are.
 // Keys are unique. Any other line is damage: the parser reports it and reads on, so one bad
 // line costs only that entry; a file without the header is not read at all.
+//
+// The reader also takes what an editor makes of a written file: a UTF-8 byte order mark before
+// the header, "\r\n" line ends (when the header line has one, every line's final '\r' is part
+// of its end) and a last line without its '\n'.
 
 #include "engine/prefs/PrefsFile.h"
 
@@ -22,7 +27,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeaderName = "facesculpt-prefs";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr int kVersion = 1;
 constexpr size_t kQuotedLength = 40;
 
@@ -194,12 +199,12 @@ private:
     size_t pos_ = 0;
 };
 
-std::optional<std::string> CheckHeader(std::string_view line) {
-    const std::string expected = std::string(kHeaderName) + " ";
-    if (!line.starts_with(expected)) {
-        return "not a preferences file: first line is " + Quote(line);
+std::optional<std::string> CheckHeader(std::string_view line, std::string_view marker) {
+    if (!line.starts_with(marker) || !line.substr(marker.size()).starts_with(' ')) {
+        return "not a preferences file: first line is " + Quote(line) + ", not '" +
+               std::string(marker) + " " + std::to_string(kVersion) + "'";
     }
-    const std::string_view version = line.substr(expected.size());
+    const std::string_view version = line.substr(marker.size() + 1);
     if (version != std::to_string(kVersion)) {
         return "unsupported version " + Quote(version);
     }
@@ -230,7 +235,15 @@ bool SamePrefsEntries(const PrefsEntries& a, const PrefsEntries& b) {
     });
 }
 
-PrefsParseResult ParsePrefsFile(std::string_view text) {
+bool IsPrefsMarker(std::string_view marker) {
+    return !marker.empty() &&
+           std::all_of(marker.begin(), marker.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+PrefsParseResult ParsePrefsFile(std::string_view text, std::string_view marker) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     if (text.empty()) {
         return Failed(1, "file is empty");
     }
@@ -242,24 +255,25 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
         ++result.droppedLines;
     };
     int lineNumber = 0;
+    bool carriageReturns = false;
     while (!text.empty()) {
         ++lineNumber;
-        const size_t end = text.find('\n');
-        const bool cutShort = end == std::string_view::npos;
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(cutShort ? text.size() : end + 1);
+        // A save replaces the whole file in one rename, so a last line without its '\n' was not
+        // cut short by a save: an editor left it so, and it is read like any other.
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         if (lineNumber == 1) {
-            if (cutShort) {
-                return Failed(lineNumber, "line does not end with a newline (file cut short?)");
-            }
-            if (std::optional<std::string> fault = CheckHeader(line)) {
+            carriageReturns = line.ends_with('\r');
+        }
+        if (carriageReturns && line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (lineNumber == 1) {
+            if (std::optional<std::string> fault = CheckHeader(line, marker)) {
                 return Failed(lineNumber, std::move(*fault));
             }
             continue;
-        }
-        if (cutShort) {
-            drop(lineNumber, "line does not end with a newline (file cut short?)");
-            break;
         }
         std::string key;
         StoredPref value;
@@ -269,15 +283,16 @@ PrefsParseResult ParsePrefsFile(std::string_view text) {
         } else if (result.entries.contains(key)) {
             drop(lineNumber, "duplicate key " + Quote(key));
         } else {
+            result.lines.emplace(key, lineNumber);
             result.entries.emplace(std::move(key), std::move(value));
         }
     }
     return result;
 }
 
-void WritePrefsFile(const PrefsEntries& entries, std::string& text) {
+void WritePrefsFile(const PrefsEntries& entries, std::string_view marker, std::string& text) {
     text.clear();
-    text.append(kHeaderName);
+    text.append(marker);
     text += ' ';
     AppendNumber(text, kVersion);
     text += '\n';
@@ -299,9 +314,9 @@ void WritePrefsFile(const PrefsEntries& entries, std::string& text) {
     }
 }
 
-std::string WritePrefsFile(const PrefsEntries& entries) {
+std::string WritePrefsFile(const PrefsEntries& entries, std::string_view marker) {
     std::string text;
-    WritePrefsFile(entries, text);
+    WritePrefsFile(entries, marker, text);
     return text;
 }
 

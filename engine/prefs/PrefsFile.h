@@ -15,6 +15,8 @@ namespace engine {
 // A stored value has exactly one of the three types.
 using StoredPref = std::variant<int, float, std::string>;
 using PrefsEntries = std::map<std::string, StoredPref, std::less<>>;
+// The line of the file each entry was read from (1-based).
+using PrefsLines = std::map<std::string, int, std::less<>>;
 
 // Floats compare by their bits, so -0 differs from 0 and a NaN equals the same NaN.
 bool SameStoredPref(const StoredPref& a, const StoredPref& b);
@@ -28,6 +30,7 @@ struct PrefsParseError {
 struct PrefsParseResult {
     // Every well-formed entry, from a damaged file too (of a duplicate key, the first).
     PrefsEntries entries;
+    PrefsLines lines;  // of each entry
     // The file as a whole is not a store (no header, another version): `entries` is empty.
     std::optional<PrefsParseError> error;
     // Lines that were not read, in file order: the first kMaxListedDrops of them.
@@ -38,10 +41,18 @@ struct PrefsParseResult {
     bool Damaged() const { return error || droppedLines > 0; }
 };
 
-PrefsParseResult ParsePrefsFile(std::string_view text);
-std::string WritePrefsFile(const PrefsEntries& entries);
+// The first word of a store's file names the application whose store it is, so that no other
+// program's file is read as one. Stored files rely on its bytes: an application hands in the
+// same marker for good. The engine's own is for stores no application named.
+inline constexpr std::string_view kDefaultPrefsMarker = "prefs";
+// A marker is one word of printable ASCII: no space, no control byte.
+bool IsPrefsMarker(std::string_view marker);
+
+// `marker` is one IsPrefsMarker accepts; a file that starts with another is not a store.
+PrefsParseResult ParsePrefsFile(std::string_view text, std::string_view marker);
+std::string WritePrefsFile(const PrefsEntries& entries, std::string_view marker);
 // The same text into `text`, replacing what it held: a buffer kept between saves is reused
 // without allocating while the text fits its capacity.
-void WritePrefsFile(const PrefsEntries& entries, std::string& text);
+void WritePrefsFile(const PrefsEntries& entries, std::string_view marker, std::string& text);
 
 }  // namespace engine

@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+constexpr int kMaxFollowedLinks = 40;  // Linux's own limit (ELOOP)
 
 FsResult ErrnoFailure() {
     return FsResult::Failure(std::generic_category().message(errno));
@@ -138,8 +139,7 @@ public:
         } else if (!S_ISREG(info.st_mode)) {
             result = ReadFailure(std::string("not a regular file but ") + KindOf(info.st_mode));
         } else if (static_cast<uintmax_t>(info.st_size) > kMaxReadBytes) {
-            result = ReadFailure("too large for a store (" + std::to_string(info.st_size) +
-                                 " bytes, at most " + std::to_string(kMaxReadBytes) + ")");
+            result = ReadFailure(TooLargeForAStore(static_cast<size_t>(info.st_size)));
         } else {
             result = ReadCapped(fd, static_cast<size_t>(info.st_size));
         }
@@ -150,6 +150,25 @@ public:
     bool Exists(const std::string& path) override {
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0;
+    }
+
+    // Relative targets are taken from the link's folder; a loop ends after as many links as the
+    // system would follow, and reading the store then fails on it.
+    std::string LinkTarget(const std::string& path) override {
+        std::string current = path;
+        for (int links = 0; links < kMaxFollowedLinks; ++links) {
+            std::array<char, PATH_MAX> target{};
+            const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+            if (length <= 0 || static_cast<size_t>(length) >= target.size()) {
+                return current;  // no link (or none the system could follow)
+            }
+            const std::string_view next(target.data(), static_cast<size_t>(length));
+            const size_t slash = current.rfind('/');
+            current = next.front() == '/' || slash == std::string::npos
+                          ? std::string(next)
+                          : current.substr(0, slash + 1) + std::string(next);
+        }
+        return current;
     }
 
     // The folder is there at almost every save, and checking for it allocates nothing.

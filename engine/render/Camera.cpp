@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/render/ComponentRegistry.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsContext.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -28,7 +28,11 @@ Camera* Camera::Main() {
 }
 
 std::span<Camera* const> Camera::AllCameras() {
-    return ComponentRegistry<Camera>::All();
+    return AllCameras(World::Current());
+}
+
+std::span<Camera* const> Camera::AllCameras(World& world) {
+    return ComponentRegistry<Camera>::All(world);
 }
 
 void Camera::OnEnable() {
@@ -130,11 +134,11 @@ void Camera::Render() {
     if (const SkyGradient* sky = GetComponent<SkyGradient>(); sky && sky->IsActiveAndEnabled()) {
         pass.sky = &sky->GetGradient();
     }
-    pass.lights = ComponentRegistry<Light>::All();
+    pass.lights = ComponentRegistry<Light>::All(GetWorld());
 
-    RenderBackend& backend = Graphics::Backend();
+    RenderBackend& backend = GetWorld().Service<GraphicsContext>().Backend();
     backend.BeginPass(pass);
-    for (Renderer* renderer : ComponentRegistry<Renderer>::All()) {
+    for (Renderer* renderer : ComponentRegistry<Renderer>::All(GetWorld())) {
         uint32_t layerBit = 1u << renderer->GetGameObject().Layer();
         if (renderer->IsActiveAndEnabled() && (static_cast<uint32_t>(cullingMask_) & layerBit)) {
             renderer->Submit(backend);

@@ -15,8 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Ray.h"
 
 namespace engine {
 
@@ -28,6 +28,7 @@ public:
     static Camera* Main();
     // Enabled cameras on active objects, in the order they were enabled.
     static std::span<Camera* const> AllCameras();
+    static std::span<Camera* const> AllCameras(World& world);
 
     float FieldOfView() const { return fieldOfView_; }  // vertical, degrees
     void SetFieldOfView(float degrees);                 // clamped to 0.00001..179

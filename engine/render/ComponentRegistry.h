@@ -1,34 +1,36 @@
 #pragma once
-// The live set of one kind of component, for systems that walk them every frame (cameras,
-// renderers, lights, colliders). A component joins in OnEnable and leaves in OnDisable, so
-// the set holds exactly the enabled components on active objects; the world's teardown calls
-// OnDisable for everything, so no entry outlives its component. Main thread only.
+// The live set of one kind of component in one world, for systems that walk them every frame
+// (cameras, renderers, lights). A component joins in OnEnable and leaves in OnDisable, so the
+// set holds exactly the enabled components on active objects; the world's teardown calls
+// OnDisable for everything before its services go, so no entry outlives its component. A
+// world service. Main thread only.
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
+
 namespace engine {
 
 template <class T>
-class ComponentRegistry {
+class ComponentRegistry : public WorldService {
 public:
-    static void Join(T* component) { List().push_back(component); }
-    static void Leave(T* component) { std::erase(List(), component); }
+    explicit ComponentRegistry(World&) { list_.reserve(kReserved); }
+
+    static void Join(T* component) { Of(component->GetWorld()).list_.push_back(component); }
+    static void Leave(T* component) { std::erase(Of(component->GetWorld()).list_, component); }
     // In the order they joined.
-    static std::span<T* const> All() { return List(); }
+    static std::span<T* const> All(World& world) { return Of(world).list_; }
 
 private:
     static constexpr size_t kReserved = 64;  // a scene's worth joins without growing the list
 
-    static std::vector<T*>& List() {
-        static std::vector<T*> list = [] {
-            std::vector<T*> reserved;
-            reserved.reserve(kReserved);
-            return reserved;
-        }();
-        return list;
-    }
+    static ComponentRegistry& Of(World& world) { return world.Service<ComponentRegistry>(); }
+
+    std::vector<T*> list_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// The main display's rendering resolution: the screen's size (as the host reports it to
+// The current world's rendering resolution: the screen's size (as the host reports it to
 // Input) until SetRenderingResolution chooses another, e.g. a reduced one on a slow phone.
-// The host renders at this size and scales the image to the screen. Main thread only.
+// The host renders at this size and scales the image to the screen. Each world keeps its
+// own; every call throws std::logic_error when no world exists. Main thread only.
 
 namespace engine {
 

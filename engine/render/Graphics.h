@@ -1,9 +1,10 @@
 #pragma once
-// The installed render backend, and the frame's rendering. Until a host installs another,
-// the backend is a NullRenderBackend, so logic runs without a window.
+// The current world's render backend and the frame's rendering (the world's GraphicsContext).
+// Until a host installs another, a world's backend is a NullRenderBackend, so logic runs
+// without a window.
 //
 // The host calls RenderFrame in the frame loop's rendering phase (World::SetRenderCallback).
-// Main thread only.
+// Each call throws std::logic_error when no world exists. Main thread only.
 
 #include <memory>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class GraphicsContext;
 class Texture;
 
 class Graphics {
@@ -39,6 +41,7 @@ public:
     static std::shared_ptr<Texture> FindNamedTexture(std::string_view name);
 
 private:
+    static GraphicsContext& Context();
     static void Install(std::unique_ptr<RenderBackend> backend);
 };
 

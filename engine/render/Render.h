@@ -1,6 +1,7 @@
 #pragma once
 // Everything a game component needs from the render layer.
 
+#include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -10,7 +11,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Png.h"
-#include "engine/render/Ray.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SkyGradient.h"

@@ -4,19 +4,25 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GraphicsContext.h"
 
 namespace engine {
 namespace {
 
-struct TemporaryPool {
+// A world's temporary render textures. It asks for the world's graphics first, so the
+// backend outlives the textures made in it.
+struct TemporaryPool : WorldService {
+    explicit TemporaryPool(World& world) { world.Service<GraphicsContext>(); }
+
     std::vector<std::shared_ptr<RenderTexture>> free;
     std::vector<std::shared_ptr<RenderTexture>> checkedOut;
 };
 
 TemporaryPool& Pool() {
-    static TemporaryPool pool;
-    return pool;
+    return World::Current().Service<TemporaryPool>();
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // A texture that cameras render into (colour plus an optional depth buffer). The pixels live
 // in the render backend; read them back with Texture2D::ReadPixels.
 //
-// Temporary render textures come from a pool: GetTemporary hands out a released one of the
-// same size and depth when there is one, ReleaseTemporary gives it back.
+// Temporary render textures come from the current world's pool: GetTemporary hands out a
+// released one of the same size and depth when there is one, ReleaseTemporary gives it back.
+// The pool goes with its world.
 
 #include <memory>
 

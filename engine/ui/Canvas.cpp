@@ -1,9 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -12,11 +14,23 @@
 namespace engine {
 namespace {
 
-// Enabled canvases in draw order: by sort order, then by creation. Kept by OnEnable and
-// OnDisable, which always runs before a canvas is released.
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+// A world's enabled canvases in draw order: by sort order, then by creation. Kept by OnEnable
+// and OnDisable, which always runs before a canvas is released.
+struct CanvasList : WorldService {
+    explicit CanvasList(World&) {}
+    std::vector<Canvas*> canvases;
+};
+
+std::vector<Canvas*>& Registry(World& world) {
+    return world.Service<CanvasList>().canvases;
+}
+
+// The current world's canvases; none when no world exists.
+std::span<Canvas* const> CurrentCanvases() {
+    if (!World::HasCurrent()) {
+        return {};
+    }
+    return Registry(World::Current());
 }
 
 bool DrawsBefore(const Canvas* a, const Canvas* b) {
@@ -25,13 +39,13 @@ bool DrawsBefore(const Canvas* a, const Canvas* b) {
 }
 
 void Register(Canvas* canvas) {
-    auto& canvases = Registry();
+    auto& canvases = Registry(canvas->GetWorld());
     canvases.insert(std::upper_bound(canvases.begin(), canvases.end(), canvas, DrawsBefore),
                     canvas);
 }
 
 void Unregister(Canvas* canvas) {
-    std::erase(Registry(), canvas);
+    std::erase(Registry(canvas->GetWorld()), canvas);
 }
 
 template <class Visit>
@@ -82,17 +96,13 @@ bool VisitGraphics(const GameObject& object, bool canvasRoot, Visit& visit) {
     return false;
 }
 
-bool InCurrentWorld(const Canvas* canvas) {
-    return World::HasCurrent() && &canvas->GetWorld() == &World::Current();
-}
-
 }  // namespace
 
 void Canvas::SetSortOrder(int sortOrder) {
     if (sortOrder == sortOrder_) {
         return;
     }
-    const auto& canvases = Registry();
+    const auto& canvases = Registry(GetWorld());
     const bool registered = std::find(canvases.begin(), canvases.end(), this) != canvases.end();
     if (registered) {
         Unregister(this);
@@ -157,10 +167,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateAllLayouts() {
-    for (Canvas* canvas : Registry()) {
-        if (InCurrentWorld(canvas)) {
-            canvas->UpdateLayout();
-        }
+    for (Canvas* canvas : CurrentCanvases()) {
+        canvas->UpdateLayout();
     }
 }
 
@@ -171,10 +179,8 @@ void Canvas::BuildDrawList(std::vector<UiDrawItem>& out) {
         graphic.AppendDrawItems(rect, out);
         return false;
     };
-    for (Canvas* canvas : Registry()) {
-        if (InCurrentWorld(canvas)) {
-            VisitGraphics<false>(canvas->GetGameObject(), true, append);
-        }
+    for (Canvas* canvas : CurrentCanvases()) {
+        VisitGraphics<false>(canvas->GetGameObject(), true, append);
     }
 }
 
@@ -188,10 +194,9 @@ Graphic* Canvas::RaycastTopmost(Vector2 screenPoint) {
         }
         return false;
     };
-    const auto& canvases = Registry();
+    const std::span<Canvas* const> canvases = CurrentCanvases();
     for (size_t i = canvases.size(); i-- > 0;) {
-        if (InCurrentWorld(canvases[i]) &&
-            VisitGraphics<true>(canvases[i]->GetGameObject(), true, test)) {
+        if (VisitGraphics<true>(canvases[i]->GetGameObject(), true, test)) {
             return hit;
         }
     }

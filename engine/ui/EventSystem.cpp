@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -15,10 +16,15 @@
 namespace engine {
 namespace {
 
-// Enabled event systems in the order they were enabled; kept by OnEnable and OnDisable.
-std::vector<EventSystem*>& Registry() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+// A world's enabled event systems in the order they were enabled; kept by OnEnable and
+// OnDisable.
+struct EventSystemList : WorldService {
+    explicit EventSystemList(World&) {}
+    std::vector<EventSystem*> systems;
+};
+
+std::vector<EventSystem*>& Registry(World& world) {
+    return world.Service<EventSystemList>().systems;
 }
 
 template <class Handler>
@@ -65,12 +71,11 @@ void Execute(GameObject* target, void (Handler::*method)(const PointerEventData&
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    for (EventSystem* system : Registry()) {
-        if (World::HasCurrent() && &system->GetWorld() == &World::Current()) {
-            return system;
-        }
+    if (!World::HasCurrent()) {
+        return nullptr;
     }
-    return nullptr;
+    const std::vector<EventSystem*>& systems = Registry(World::Current());
+    return systems.empty() ? nullptr : systems.front();
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -78,12 +83,12 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 void EventSystem::OnEnable() {
-    Registry().push_back(this);
+    Registry(GetWorld()).push_back(this);
     lastPosition_ = Vector2(GetWorld().GetInput().MousePosition());
 }
 
 void EventSystem::OnDisable() {
-    std::erase(Registry(), this);
+    std::erase(Registry(GetWorld()), this);
     data_ = {};
     eligibleForClick_ = false;
 }

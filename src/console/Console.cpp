@@ -116,8 +116,9 @@ bool Console::Shaken(float now) const {
     const glm::vec3 acceleration = input.Acceleration();
     const float squared = acceleration.x * acceleration.x + acceleration.y * acceleration.y +
                           acceleration.z * acceleration.z;
+    // Fingers resting on the console's own window count too, though the GUI holds them.
     return squared > shakeAcceleration_ && now - lastToggleTime_ >= toggleThresholdSeconds_ &&
-           (!shakeRequiresTouch_ || input.TouchCount() > 2);
+           (!shakeRequiresTouch_ || input.RawTouchCount() > 2);
 }
 
 void Console::OnGUI() {

@@ -70,6 +70,8 @@ void LevelManager::BuildLevel() {
     BlendShapeController& controller =
         *engine::Ref<BlendShapeController>(instance.GetComponent<BlendShapeController>());
     controller.Init(levels_.at(static_cast<size_t>(WrappedCurrentLevel())));
+    controller.SetLevelEnd(
+        engine::Delegate<void(EndGameStatus)>::Bind<&LevelManager::EndLevel>(this));
     humanMoving_->Init(controller.Body());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chooses the level from the stored level index, builds its character and hands it to the
-// sculpting controller and the staging; when the level ends, announces the result and, two
-// frames later, advances the stored counters.
+// sculpting controller (with the level end it reports to) and the staging; when the level
+// ends, announces the result and, two frames later, advances the stored counters.
 
 #include <functional>
 #include <memory>
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "src/config/LevelSO.h"
 #include "src/framework/EndGameStatus.h"
 #include "src/framework/PrefsKeys.h"
 #include "src/framework/PrefsValue.h"
 #include "src/framework/Singleton.h"
-#include "src/game/LevelSO.h"
 
 class HumanMoving;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
-#include "engine/platform/Screen.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ void EnemyArrow::Follow(Arrow& arrow) const {
         arrow.SetActiveArrow(false);
         return;
     }
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
     s = BeyondTheEdgesWhenBehind(s, width, height);
     if (borderShowX <= s.x && s.x <= width - borderShowX && borderShowY <= s.y &&
         s.y <= height - borderShowY) {

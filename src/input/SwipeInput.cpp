@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/log/Debug.h"
-#include "engine/platform/Screen.h"
 #include "src/input/CardinalDirection.h"
 
 namespace {
@@ -209,7 +209,7 @@ void SwipeInput::Awake() {
     State& state = Shared();
     state.instance = this;
     InForce();
-    const float dpi = engine::Screen::dpi();
+    const float dpi = engine::Screen::Dpi();
     state.dpcm = (dpi > 0.f ? dpi : defaultDPI) / dpcmFactor;
 }
 

@@ -1,8 +1,8 @@
 #include "src/input/ViewportDragExampleGun.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Quat.h"
-#include "engine/platform/Screen.h"
 #include "src/framework/VectorExtensions.h"
 #include "src/input/ViewportDragInput.h"
 
@@ -28,9 +28,9 @@ void ViewportDragExampleGun::OnDrag(engine::Vector2 delta, engine::Vector2) {
         (dx > 0.f && currentAngle.y + dx < positiveMaxAnglesCurrent.y)) {
         currentAngle.y += dx;
     }
-    const float width = static_cast<float>(engine::Screen::width());
+    const float width = static_cast<float>(engine::Screen::Width());
     const float ratio = screenRatioFreedom && width > 0.f
-                            ? static_cast<float>(engine::Screen::height()) / width
+                            ? static_cast<float>(engine::Screen::Height()) / width
                             : 1.f;
     const float dy = sensetivity.y * delta.y * ratio;
     if ((dy > 0.f && currentAngle.x - dy > negativeMaxAnglesCurrent.x) ||

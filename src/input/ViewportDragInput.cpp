@@ -1,9 +1,9 @@
 #include "src/input/ViewportDragInput.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 void ViewportDragInput::OnDrag(const engine::PointerEventData& eventData) {
-    const engine::Vector2 screen(engine::Screen::width(), engine::Screen::height());
+    const engine::Vector2 screen(engine::Screen::Width(), engine::Screen::Height());
     if (OnDragPointer.Empty() || screen.x <= 0.f || screen.y <= 0.f) {
         return;
     }

@@ -14,10 +14,9 @@
 #include "engine/math/NumberToText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "src/config/LevelSO.h"
 #include "src/effects/LightController.h"
 #include "src/framework/EventManager.h"
-#include "src/game/LevelManager.h"
-#include "src/game/LevelSO.h"
 #include "src/sculpting/BlendInteraction.h"
 #include "src/sculpting/BlendShapeFaceAnimator.h"
 #include "src/sculpting/EdgesController.h"
@@ -399,9 +398,11 @@ void BlendShapeController::EndGame() {
     }
     levelEnded_ = true;
     const float percent = CalcAveragePercent();
-    if (engine::Ref<LevelManager> levelManager = LevelManager::Instance()) {
-        levelManager->EndLevel(EndGameStatus{true, percent});
+    if (!levelEnd_) {
+        engine::Debug::LogError("BlendShapeController: no level end to report the result to", this);
+        return;
     }
+    levelEnd_(EndGameStatus{true, percent});
 }
 
 float BlendShapeController::CalcAveragePercent() {

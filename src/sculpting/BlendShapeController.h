@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "engine/core/CallbackList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Gradient.h"
+#include "src/framework/EndGameStatus.h"
 #include "src/sculpting/BlendShape.h"
+#include "src/staging/StagedCharacter.h"
 
 namespace engine {
 class Animator;
@@ -33,10 +34,9 @@ class EdgesController;
 class ExampleBlendShapeController;
 class InputController;
 class LevelSO;
-class PreviewMaker;
 struct ConfigureBlendShape;
 
-class BlendShapeController : public engine::Component {
+class BlendShapeController : public StagedCharacter {
 public:
     // Part indexes: the selected part in [0], its twin in [1] when the selected part heads a
     // pair. Indexes rather than pointers, so a running easing never points into the list.
@@ -54,17 +54,20 @@ public:
     void Init(const LevelSO& level);
     // Copies into the room the lines already have: the character's builder sets them, so the
     // staging's hand-over at the start of play allocates nothing.
-    void SetFaceLine(const std::vector<engine::Ref<engine::GameObject>>& faceLine);
-    void StartGame();  // selects part 0, unless it is finished already
-    // Scores the face and ends the level as won; only the first call of a level counts.
-    void EndGame();
+    void SetFaceLine(const std::vector<engine::Ref<engine::GameObject>>& faceLine) override;
+    void StartGame() override;  // selects part 0, unless it is finished already
+    // Scores the face and ends the level as won, through the level end; only the first call
+    // of a level counts. Without a level end it logs an error.
+    void EndGame() override;
+    // Told the result when the level ends (the level flow's EndLevel).
+    void SetLevelEnd(engine::Delegate<void(EndGameStatus)> levelEnd) { levelEnd_ = levelEnd; }
     // Requests the win: it runs 0.5 s later, unless the controller is disabled first. Only
     // the first win sequence of a level runs; requests after it are ignored.
     void OnClickButtonDone();
 
-    engine::Ref<::PreviewMaker> PreviewMaker() const { return previewMaker_; }
+    engine::Ref<::PreviewMaker> PreviewMaker() const override { return previewMaker_; }
     engine::Ref<engine::Transform> Body() const { return body_; }
-    engine::Ref<engine::Animator> Animator() const { return animator_; }
+    engine::Ref<engine::Animator> Animator() const override { return animator_; }
 
     // Match (0..100) of part `index` against the working width and height.
     float CalculatePrecent(int index) const;
@@ -141,6 +144,7 @@ private:
     engine::Ref<engine::Transform> body_;
     engine::Ref<::PreviewMaker> previewMaker_;
     engine::Ref<engine::Animator> animator_;
+    engine::Delegate<void(EndGameStatus)> levelEnd_;
     std::vector<engine::Ref<engine::GameObject>> faceLine_;
     engine::Gradient outlineColor_;
     std::vector<BlendShape> currentBlendShapes_;

@@ -6,8 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "src/framework/EventManager.h"
 #include "src/framework/Extensions.h"
-#include "src/sculpting/BlendShapeController.h"
 #include "src/staging/PreviewMaker.h"
+#include "src/staging/StagedCharacter.h"
 
 using engine::Ref;
 using engine::Stream;
@@ -34,7 +34,7 @@ float Seconds(Extensions::TimeSpan span) {
 
 void HumanMoving::Init(Ref<Transform> body) {
     body_ = body;
-    blendShape_ = Ref<Transform>(body->Parent())->GetComponent<BlendShapeController>();
+    blendShape_ = Ref<Transform>(body->Parent())->GetComponent<StagedCharacter>();
     body->SetPosition(anchors_.sitPosition->Position());
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/timers/Timers.h"
 
-class BlendShapeController;
+class StagedCharacter;
 
 class HumanMoving : public engine::Component {
 public:
@@ -23,7 +23,8 @@ public:
         engine::Ref<engine::Transform> headPoint;            // looked at during the flight in
     };
 
-    // Takes the body, finds the controller on its parent and seats the body (position only).
+    // Takes the body, finds the staged character's game on its parent and seats the body
+    // (position only).
     void Init(engine::Ref<engine::Transform> body);
 
     void SetAnchors(const Anchors& anchors) { anchors_ = anchors; }
@@ -49,7 +50,7 @@ private:
     engine::Ref<engine::Transform> body_;
     Anchors anchors_;
     std::vector<engine::Ref<engine::GameObject>> faceLines_;
-    engine::Ref<BlendShapeController> blendShape_;
+    engine::Ref<StagedCharacter> blendShape_;
     engine::Ref<engine::Transform> cameraTransform_;
     engine::Disposable disposable_;
 };

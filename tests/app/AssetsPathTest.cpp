@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/AssetsPath.h"
+#include "app/host/AssetsPath.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/AutoplayReport.h"
+#include "app/facesculpt/autoplay/AutoplayReport.h"
 #include "tests/support/CaseName.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/Version.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/World.h"
 
@@ -29,6 +30,7 @@ inline AutoplayRun PlayLevels(const std::filesystem::path& prefsFile, int levels
     {
         engine::WorldOptions options;
         options.prefsPath = prefsFile.string();
+        options.prefsMarker = app::kPrefsMarker;
         options.resourcesRoot = LevelScene::ResourcesRoot(LevelScene::DefaultAssetsRoot());
         options.seed = seed;
         engine::World world(options);
@@ -44,7 +46,7 @@ inline AutoplayRun PlayLevels(const std::filesystem::path& prefsFile, int levels
             world.Step(1.f / 60.f);
         }
     }
-    engine::Prefs stored(prefsFile.string());
+    engine::Prefs stored(prefsFile.string(), app::kPrefsMarker);
     stored.Load();
     run.storedLevel = stored.GetInt("Level", -1);
     run.storedCurrentLevel = stored.GetInt("CurrentLevel", -1);

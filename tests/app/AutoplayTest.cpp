@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/app/AutoplayRun.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -83,6 +84,21 @@ TEST_F(AutoplayTest, ALaterRunOnTheSameStoreContinuesWhereTheLastStopped) {
     EXPECT_EQ(line.level, 3);
     EXPECT_EQ(line.index, 2);
     EXPECT_EQ(later.storedLevel, 3);
+}
+
+// The bytes of a store an earlier build wrote after five levels: the game goes on at the sixth
+// and keeps the file's form.
+TEST_F(AutoplayTest, AStoreAnEarlierBuildWroteGoesOnWhereItStopped) {
+    const std::filesystem::path store = Store("earlier.prefs");
+    engine::testing::WriteBytes(
+        store.string(), "facesculpt-prefs 1\ni CoinsCount=0\ni CurrentLevel=5\ni Level=5\n");
+
+    const AutoplayRun run = PlayLevels(store, 1, 1);
+
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(ParseLine(run.lines[0]).level, 6);
+    EXPECT_EQ(run.storedLevel, 6);
+    EXPECT_TRUE(engine::testing::ReadBytes(store.string()).starts_with("facesculpt-prefs 1\n"));
 }
 
 }  // namespace

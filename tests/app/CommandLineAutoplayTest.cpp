@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "app/host/CommandLine.h"
 #include "tests/support/CaseName.h"
 
 namespace {

@@ -1,14 +1,14 @@
-// --dpi: the headless screen's density, as Screen::dpi() reports it; none (0) by default.
+// --dpi: the headless screen's density, as Screen::Dpi() reports it; none (0) by default.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessHost.h"
+#include "app/host/CommandLine.h"
+#include "app/host/HeadlessHost.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(CommandLineDpiTest, HeadlessScreenReportsTheGivenDensity) {
     engine::World world;
     std::vector<float> seen;
     app::RunHeadlessHost(world, *line, [&seen] {
-        seen.push_back(engine::Screen::dpi());
+        seen.push_back(engine::Screen::Dpi());
         return true;
     });
     ASSERT_EQ(seen.size(), 2u);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/CommandLine.h"
+#include "app/host/CommandLine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/CommandLine.h"
+#include "app/host/CommandLine.h"
 #include "tests/app/ExecutableRun.h"
 #include "tests/support/TempDir.h"
 

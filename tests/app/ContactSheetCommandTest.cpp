@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ExecutableRun.h"
-#include "app/CommandLine.h"
-#include "app/ContactSheet.h"
+#include "app/facesculpt/contact_sheet/ContactSheet.h"
+#include "app/host/CommandLine.h"
 #include "content/level/LevelScene.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ExecutableRun.h"
+#include "app/facesculpt/Version.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempDir.h"
 
@@ -40,7 +41,7 @@ TEST_P(HostQuitSignalTest, FinishesTheFrameSavesTheStoreAndSaysItWasInterrupted)
         });
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
     EXPECT_NE(run.err.find("frames (interrupted)"), std::string::npos) << run.err;
-    engine::Prefs saved(store);
+    engine::Prefs saved(store, app::kPrefsMarker);
     saved.Load();
     EXPECT_EQ(saved.GetInt("CoinsCount"), 7);
     EXPECT_EQ(ReadBytes(store), "facesculpt-prefs 1\ni CoinsCount=7\n");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ExecutableRun.h"
-#include "app/CommandLine.h"
+#include "app/host/CommandLine.h"
 #include "content/level/LevelScene.h"
 #include "tests/support/TempDir.h"
 

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "app/CommandLine.h"
-#include "app/SaveFailureBanner.h"
-#include "app/WindowSize.h"
+#include "app/host/CommandLine.h"
+#include "app/host/SaveFailureBanner.h"
+#include "app/host/WindowSize.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/support/LogCapture.h"

@@ -24,7 +24,7 @@ protected:
     // GUI pixels (origin top left) to the engine's (origin bottom left).
     static glm::vec2 At(float x, float y) { return {x, 600.f - y}; }
 
-    engine::ImmediateGui gui{world};
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
 };
 
 TEST_F(ConsoleWindow, FillsTheScreenLessTheMarginAtEveryScale) {
@@ -53,6 +53,23 @@ TEST_F(ConsoleWindow, TitleStripDragKeepsThePosition) {
     Step(2);
     EXPECT_FLOAT_EQ(console->WindowX(), 70.f);
     EXPECT_FLOAT_EQ(console->WindowY(), 50.f);
+}
+
+// The GUI holds fingers that rest on its window, and the game sees none of them; the shake
+// counts them all the same.
+TEST_F(ConsoleWindow, FingersOnTheWindowCountForAShakeThatNeedsThem) {
+    console->SetShakeRequiresTouch(true);
+    StepUntil(1.f);
+    engine::Input& input = world.GetInput();
+    input.PointerDown(At(200.f, 300.f));  // the first finger is also the pointer
+    for (int finger = 0; finger < 3; ++finger) {
+        input.TouchEvent(finger, engine::TouchPhase::Began, At(200.f + 50.f * finger, 300.f));
+    }
+    input.SetAcceleration({0.f, 2.f, 0.f});
+    Step();
+    ASSERT_TRUE(input.PointerCaptured());
+    ASSERT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(console->IsVisible());
 }
 
 TEST_F(ConsoleWindow, EveryKindFilteredWithOnlyLastDrawsAnEmptyList) {
@@ -132,7 +149,7 @@ TEST_P(NarrowConsole, ToolbarWrapsInsideTheWindow) {
     ConsoleFixture::SetUp();
     const int width = GetParam();
     world.GetInput().SetScreen(width, 640, 0.f);
-    engine::ImmediateGui gui{world};
+    engine::ImmediateGui& gui = world.Service<engine::ImmediateGui>();
     world.SetRenderCallback([&gui, width] { gui.Frame(width, 640); });
     console->SetOpenOnStart(true);
     for (int i = 0; i < 100; ++i) {

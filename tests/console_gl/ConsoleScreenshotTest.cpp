@@ -25,7 +25,7 @@ protected:
             return;
         }
         world.GetInput().SetScreen(kWidth, kHeight, 0.f);
-        gui_ = std::make_unique<ImmediateGui>(world);
+        gui_ = &world.Service<ImmediateGui>();
         renderer_ = std::make_unique<ImGuiGlRenderer>(Backend(), *gui_);
         world.SetRenderCallback([this] {
             Graphics::RenderFrame();
@@ -35,7 +35,6 @@ protected:
     }
     void TearDown() override {
         renderer_.reset();
-        gui_.reset();
         GlFixture::TearDown();
     }
 
@@ -61,7 +60,7 @@ protected:
         return count;
     }
 
-    std::unique_ptr<ImmediateGui> gui_;
+    ImmediateGui* gui_ = nullptr;  // the world's
     std::unique_ptr<ImGuiGlRenderer> renderer_;
 };
 

@@ -36,28 +36,13 @@ protected:
               "", (std::filesystem::path(FACESCULPT_SOURCE_DIR) / "assets" / "Resources").string(),
               7}) {
         world_.GetInput().SetScreen(800, 600, 0.f);
+        world_.RegisterScene(0, "Economy", [this] { BuildScene(); });
     }
 
     // Builds the scene (then `more`, with the canvas's transform) and steps until every
     // component has started. Loading again rebuilds it, as the game does for every level.
     void Load(std::function<void(engine::Transform& canvas)> more = {}) {
-        world_.RegisterScene(0, "Economy", [this, more]() {
-            engine::GameObject::Create("GameManager")
-                .AddComponent<GameManager>()
-                .overridesInstaller = overrides;
-            auto& languages =
-                engine::GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
-            OverridesInstaller english;
-            english.LanguageCode = "en";
-            languages.SetOverridesInstaller(english);
-            ArtInstaller art;
-            art.LanguageFonts = {"DejaVuSans"};
-            languages.SetArtInstaller(art);
-            engine::GameObject::Create("CoinsManager").AddComponent<CoinsManager>();
-            engine::GameObject::Create("PurchasesManager").AddComponent<PurchasesManager>();
-            engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-            BuildCanvas(more);
-        });
+        more_ = std::move(more);
         world_.LoadScene(0);
         Step(2);  // built at the end of the first frame, started in the second
     }
@@ -94,6 +79,25 @@ protected:
     engine::World world_;
 
 private:
+    std::function<void(engine::Transform& canvas)> more_;  // of the last Load
+
+    void BuildScene() {
+        engine::GameObject::Create("GameManager").AddComponent<GameManager>().overridesInstaller =
+            overrides;
+        auto& languages =
+            engine::GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
+        OverridesInstaller english;
+        english.LanguageCode = "en";
+        languages.SetOverridesInstaller(english);
+        ArtInstaller art;
+        art.LanguageFonts = {"DejaVuSans"};
+        languages.SetArtInstaller(art);
+        engine::GameObject::Create("CoinsManager").AddComponent<CoinsManager>();
+        engine::GameObject::Create("PurchasesManager").AddComponent<PurchasesManager>();
+        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        BuildCanvas(more_);
+    }
+
     void BuildCanvas(const std::function<void(engine::Transform&)>& more) {
         engine::RectTransform& canvas = engine::RectTransform::CreateObject("Canvas");
         canvas.GetGameObject().AddComponent<engine::Canvas>();

@@ -9,9 +9,12 @@ namespace framework_testing {
 
 class SceneWorld {
 public:
-    // Registers `build` as scene 0 and steps once, so the scene is built and awake.
+    SceneWorld() {
+        world.RegisterScene(0, "Test", [this] { build_(); });
+    }
+    // Loads scene 0 made by `build` and steps once, so the scene is built and awake.
     void Load(std::function<void()> build) {
-        world.RegisterScene(0, "Test", std::move(build));
+        build_ = std::move(build);
         Reload();
     }
     void Reload() {
@@ -25,6 +28,9 @@ public:
     }
 
     engine::World world;
+
+private:
+    std::function<void()> build_;  // what scene 0 builds: the last that Load was given
 };
 
 }  // namespace framework_testing

@@ -52,6 +52,7 @@ protected:
 
     LanguageScene() : root_(MakeRoot()), world_(engine::WorldOptions{"", root_.string(), 1}) {
         std::filesystem::create_directories(root_ / "Lang");
+        world_.RegisterScene(0, "Localization", [this] { build_(); });
     }
     ~LanguageScene() override { std::filesystem::remove_all(root_); }
 
@@ -65,7 +66,7 @@ protected:
     LanguageManager& Load(const std::string& languageCode = "en",
                           std::vector<std::string> fonts = {"DejaVuSans", "DejaVuSerif"},
                           std::function<void()> more = {}) {
-        world_.RegisterScene(0, "Localization", [=]() {
+        build_ = [=]() {
             auto& manager =
                 engine::GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
             OverridesInstaller overrides;
@@ -77,7 +78,7 @@ protected:
             if (more) {
                 more();
             }
-        });
+        };
         world_.LoadScene(0);
         Step(2);  // the scene is built at the end of the first frame, started in the second
         return *engine::FindObjectOfType<LanguageManager>();
@@ -107,6 +108,7 @@ private:
 
     std::filesystem::path root_;
     engine::World world_;
+    std::function<void()> build_;  // what scene 0 builds: the last Load's
 };
 
 }  // namespace localization_testing

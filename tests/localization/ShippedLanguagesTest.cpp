@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/platform/Resources.h"
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 #include "src/localization/LanguageFile.h"
 #include "src/ui/screens/ScreenTextKeys.h"
 

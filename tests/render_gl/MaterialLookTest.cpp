@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/SphereMesh.h"
+#include "app/host/SphereMesh.h"
 #include "tests/render_gl/GlFixture.h"
 
 namespace engine::testing {
@@ -104,7 +104,9 @@ TEST_F(MaterialLook, SurfaceColourFollowsTheMaterialAndTheLight) {
 TEST_F(MaterialLook, AnOutlineRingsTheSilhouetteInItsColour) {
     auto body = std::make_shared<Material>("Body", "Unlit");
     body->SetColor("_Color", Color::Blue());
-    auto outline = std::make_shared<Material>("Outline");
+    // Shader "Outline" draws the ring alone, though the material has a colour of its own.
+    auto outline = std::make_shared<Material>("Outline", "Outline");
+    outline->SetColor("_Color", Color::Red());
     outline->SetColor("_OutlineColor", Color::Green());
     outline->SetFloat("_OutlineWidth", 0.1f);  // 3.2 pixels of 32
     Camera& camera = MakeCamera(kSize, kSize);
@@ -112,12 +114,32 @@ TEST_F(MaterialLook, AnOutlineRingsTheSilhouetteInItsColour) {
     MeshRenderer& sphere = Draw(app::MakeSphereMesh("Ball", 0.5f), {body, outline});
     const Pixels ringed = Capture(camera);
     EXPECT_TRUE(PixelNear(ringed, 16, 16, Color::Blue()));
+    EXPECT_TRUE(PixelNear(ringed, 16 + 6, 16, Color::Blue()));
     EXPECT_TRUE(PixelNear(ringed, 16 + 9, 16, Color::Green(), 40));
     EXPECT_TRUE(PixelNear(ringed, 16, 16 - 10, Color::Green(), 40));
     EXPECT_TRUE(PixelNear(ringed, 16 + 14, 16, Color::Black()));
 
-    sphere.SetMaterials({body});
-    EXPECT_TRUE(PixelNear(Capture(camera), 16 + 9, 16, Color::Black()));
+    // A part sunk in a surface drawn before it (an eyeball in the skin) keeps its ring: a
+    // wall in front of the whole ball and its ring shows, and the ring over it.
+    sphere.SetEnabled(false);
+    auto white = std::make_shared<Material>("Wall", "Unlit");
+    white->SetColor("_Color", Color::White());
+    Transform& wall = Draw(Quad(), {white}).GetTransform();
+    wall.SetPosition({0.f, 0.f, -1.f});
+    wall.SetLocalScale({1.5f, 1.5f, 1.f});  // 24 pixels wide: under the ring too
+    MeshRenderer& sunk = Draw(app::MakeSphereMesh("Sunk", 0.5f), {body, outline});
+    const Pixels walled = Capture(camera);
+    EXPECT_TRUE(PixelNear(walled, 16, 16, Color::White()));
+    EXPECT_TRUE(PixelNear(walled, 16 + 7, 16, Color::White()));
+    EXPECT_TRUE(PixelNear(walled, 16, 16 - 10, Color::Green(), 40));
+
+    // Without a depth buffer there is no stencil to keep the ring off the ball: no ring.
+    camera.SetTargetTexture(std::make_shared<RenderTexture>(kSize, kSize, 0, "NoDepth"));
+    EXPECT_TRUE(PixelNear(Capture(camera), 16, 16 - 10, Color::White()));
+
+    sunk.SetMaterials({body});
+    camera.SetTargetTexture(std::make_shared<RenderTexture>(kSize, kSize, 24, "Depth"));
+    EXPECT_TRUE(PixelNear(Capture(camera), 16, 16 - 10, Color::White()));
 }
 
 TEST_F(MaterialLook, ASpriteShowsItsRectangleOfTheTexture) {

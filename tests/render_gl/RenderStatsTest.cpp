@@ -3,7 +3,7 @@
 // shapes move, preparing a scene moves its uploads out of the first frame. Also the
 // multisampled screen.
 
-#include "app/SphereMesh.h"
+#include "app/host/SphereMesh.h"
 #include "tests/render_gl/GlFixture.h"
 
 namespace engine::testing {
@@ -105,7 +105,8 @@ TEST_F(RenderStatsTest, AFrameLikeTheLastUploadsNothingAndRepeatsNoState) {
     EXPECT_GT(firstFrame.uploadedBytes, 0u);
     EXPECT_EQ(secondFrame.uploadedBytes, 0u);
     EXPECT_EQ(secondFrame.drawCalls, firstFrame.drawCalls);
-    EXPECT_EQ(secondFrame.drawCalls, 4u);  // outline, ball, opaque quad, blended quad
+    // The outline's mask and ring, ball, opaque quad, blended quad.
+    EXPECT_EQ(secondFrame.drawCalls, 5u);
     EXPECT_EQ(secondFrame.redundantStateChanges, 0u);
     EXPECT_LE(secondFrame.stateChanges, firstFrame.stateChanges);
     // Per draw: at most a program, a vertex array and a texture; per pass: the target,

@@ -1,7 +1,7 @@
 // SDL's events as the engine's input: pixels from the bottom-left corner, touches, keys, and
 // the events that end the run.
 
-#include "app/SdlInput.h"
+#include "app/host/SdlInput.h"
 #include "tests/render_gl/GlFixture.h"
 
 namespace engine::testing {

@@ -148,12 +148,14 @@ protected:
         WorldOptions options;
         options.resourcesRoot = LevelScene::ResourcesRoot(LevelScene::DefaultAssetsRoot()).string();
         scene_.emplace(options);
+        // The scene's world draws its cameras and its canvases through a GL backend of its own.
+        GlRenderBackend& gl = Graphics::InstallBackend<GlRenderBackend>();
         scene_->GetInput().SetScreen(Shape().width, Shape().height, 0.f);
         RegisterLevelScene(*scene_, LevelScene::DefaultAssetsRoot());
         scene_->LoadScene(LevelScene::BuildIndex);
-        ui_ = std::make_unique<UiRenderer>(Backend(), options.resourcesRoot);
+        ui_ = std::make_unique<UiRenderer>(gl, options.resourcesRoot);
         fonts_ = std::make_unique<UiFontLibrary>(options.resourcesRoot);
-        atlas_ = std::make_unique<UiGlyphAtlas>(Backend().Context().lock());
+        atlas_ = std::make_unique<UiGlyphAtlas>(gl.Context().lock());
         layout_ = std::make_unique<UiTextLayout>(*fonts_, *atlas_);
         Step(2);
         ChooseLanguage();

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/Autoplay.h"
+#include "app/facesculpt/autoplay/Autoplay.h"
 #include "content/character_template/CharacterRig.h"
 #include "content/level/LevelScene.h"
 #include "src/framework/EventManager.h"
@@ -62,6 +62,7 @@ protected:
         options.resourcesRoot = LevelScene::ResourcesRoot(LevelScene::DefaultAssetsRoot()).string();
         options.seed = kSeed;
         scene_.emplace(options);
+        Graphics::InstallBackend<GlRenderBackend>();  // the scene's world draws through GL too
         scene_->GetInput().SetScreen(720, 1280, 0.f);
         RegisterLevelScene(*scene_, LevelScene::DefaultAssetsRoot());
         scene_->LoadScene(LevelScene::BuildIndex);

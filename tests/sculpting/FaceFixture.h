@@ -23,10 +23,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/config/LevelSO.h"
 #include "src/effects/LightController.h"
 #include "src/framework/EventManager.h"
 #include "src/game/LevelManager.h"
-#include "src/game/LevelSO.h"
 #include "src/sculpting/BlendInteraction.h"
 #include "src/sculpting/BlendShapeController.h"
 #include "src/sculpting/BlendShapeFaceAnimator.h"
@@ -130,7 +130,8 @@ protected:
     void TearDown() override { EventManager::Reset(); }
 
     // The level flow's end: a level manager, a light with two presets, and a log of the
-    // final camera event and the level's end.
+    // final camera event and the level's end. Call it before building the face, which is
+    // then wired to the level manager.
     void AddLevelFlow() {
         engine::GameObject& flow = engine::GameObject::Create("Level Flow");
         levelManager = &flow.AddComponent<BareLevelManager>();
@@ -294,6 +295,10 @@ private:
         controller->SetBody(&faceObject.GetTransform());
         controller->SetOutlineColor(
             engine::Gradient({{engine::Color::Red(), 0.f}, {engine::Color::Green(), 1.f}}, {}));
+        if (levelManager) {  // as the level manager wires the character it builds
+            controller->SetLevelEnd(
+                engine::Delegate<void(EndGameStatus)>::Bind<&LevelManager::EndLevel>(levelManager));
+        }
         return root;
     }
 };

@@ -4,6 +4,7 @@
 
 #include "src/framework/PrefsValue.h"
 #include "tests/sculpting/FaceFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace sculpting_testing {
 namespace {
@@ -205,6 +206,28 @@ TEST_F(Scoring, EndGameScoresUnfinishedPartsByTheirWeightsAndFinishedOnesAtHundr
     EXPECT_EQ(PreviewRenders(1), 1);
     Step(3);
     EXPECT_EQ(PrefsValue<int>("Level", 0).Value(), 1);
+}
+
+// The level end is what the level flow wired: without one the result is logged as lost, and
+// one whose level manager is gone reaches nobody.
+TEST_F(Scoring, EndGameWithoutALiveLevelEndReportsNoResult) {
+    EventManager::OnEndGame().Subscribe(
+        [log = &ends](EndGameStatus status) { log->endGame.push_back(status); });
+    BuildAndInit(MakeLevel({}));
+    Step();
+    {
+        engine::testing::LogCapture log;
+        controller->EndGame();
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "no level end"));
+    }
+    EXPECT_TRUE(ends.endGame.empty());
+
+    AddLevelFlow();
+    BuildAndInit(MakeLevel({}));
+    engine::Object::Destroy(&levelManager->GetGameObject());
+    Step();
+    controller->EndGame();
+    EXPECT_TRUE(ends.endGame.empty());
 }
 
 TEST_F(Scoring, DisablingTheFaceBeforeTheWinStartsCancelsIt) {

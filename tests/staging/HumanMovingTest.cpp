@@ -115,9 +115,9 @@ protected:
                        Quat::LookRotation(anchors.headPoint->Position() - camera->Position()));
     }
 
-    engine::NullRenderBackend& backend =
-        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
     framework_testing::SceneWorld scene;
+    engine::NullRenderBackend& backend =
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>();  // the scene world's
     HumanMoving::Anchors anchors;
     std::vector<engine::Ref<engine::GameObject>> faceLines;
     engine::Ref<engine::Transform> camera;

@@ -64,9 +64,9 @@ protected:
         return dataFolder;
     }
 
-    engine::NullRenderBackend& backend =
-        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
     framework_testing::SceneWorld scene;
+    engine::NullRenderBackend& backend =
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>();  // the scene world's
     engine::Ref<ModelRenderManager> manager;
     engine::testing::TempDir temp;
     fs::path dataFolder;

@@ -27,9 +27,9 @@ protected:
     }
     bool CameraActive() const { return camera->GetGameObject().ActiveSelf(); }
 
-    engine::NullRenderBackend& backend =
-        engine::Graphics::InstallBackend<engine::NullRenderBackend>();
     framework_testing::SceneWorld scene;
+    engine::NullRenderBackend& backend =
+        engine::Graphics::InstallBackend<engine::NullRenderBackend>();  // the scene world's
     std::shared_ptr<engine::RenderTexture> start = std::make_shared<engine::RenderTexture>(64, 64);
     std::shared_ptr<engine::RenderTexture> end = std::make_shared<engine::RenderTexture>(32, 32);
     engine::Ref<engine::Camera> camera;

@@ -21,6 +21,9 @@ protected:
     void SetUp() override {
         ScreenResolution::ResetRun();
         engine::Display::ResetRenderingResolution();
+        world.RegisterScene(0, "Level", [] {
+            engine::GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
+        });
     }
     void TearDown() override {
         ScreenResolution::ResetRun();
@@ -31,9 +34,6 @@ protected:
     void StartRun(ScreenResolution::VersionQuery version) {
         ScreenResolution::SetVersionQuery(std::move(version));
         world.GetInput().SetScreen(kScreenWidth, kScreenHeight, 0.f);
-        world.RegisterScene(0, "Level", [] {
-            engine::GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
-        });
         world.LoadScene(0);
     }
     void Play(float seconds, float framesPerSecond) {

@@ -13,7 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "src/game/LevelSO.h"
+#include "src/config/LevelSO.h"
 #include "src/sculpting/BlendShapeController.h"
 #include "src/staging/PreviewMaker.h"
 

@@ -36,6 +36,17 @@ public:
         });
     }
 
+    // The errors and exceptions logged so far, one a line: empty when nothing went wrong.
+    std::string Faults() const {
+        std::string faults;
+        for (const CapturedLog& entry : entries) {
+            if (entry.type == LogType::Error || entry.type == LogType::Exception) {
+                faults += entry.message + "\n";
+            }
+        }
+        return faults;
+    }
+
     std::vector<CapturedLog> entries;
 
 private:

@@ -15,9 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double HullThickness = 0.003;
-constexpr double HeadHullThickness = 0.004;
-
 // Every number is rounded to a multiple of 2^-16 (15 micrometres): exact in float and double,
 // so the file does not depend on the last bits of the maths library.
 double Rounded(double value) {
@@ -81,51 +78,55 @@ void AddMaterials(GltfWriter& writer, const CharacterLook& look) {
     }
 }
 
-// What one sub-mesh of a head mesh is made of.
-struct Source {
-    Feature feature;
-    bool hull = false;  // its outline shell instead of the feature itself
-};
+// One sub-mesh of a head mesh: its material and the features it is made of, or with
+// `outline` what shows of them (HeadModel::ShownPiece), for an outline to ring.
 struct Slot {
     const char* material;
-    std::vector<Source> sources;
+    std::vector<Feature> features;
+    bool outline = false;
 };
 
 // The face. Slots 1 to 5 are the outline slots of the reference face's outline switcher
 // (part 0 -> 1, 1 -> 3, 2 -> 2, 3 -> 5, 4 -> 4, parts 5 to 7 -> 2), so the reference face can
-// share this mesh.
+// share this mesh; an outline slot holds a copy of its feature, which the outline rings.
 std::vector<Slot> FaceSlots() {
     return {
-        {"Skin", {{Feature::Head}, {Feature::LeftEar}, {Feature::RightEar}, {Feature::Nose}}},
-        {"SpriteMask", {{Feature::Lips, true}}},
-        {"SpriteMask", {{Feature::RightEye, true}}},
-        {"SpriteMask", {{Feature::LeftEye, true}}},
-        {"SpriteMask", {{Feature::LeftBrow, true}}},
-        {"SpriteMask", {{Feature::RightBrow, true}}},
-        {"EyeWhite", {{Feature::LeftEye}, {Feature::RightEye}}},
-        {"Iris", {{Feature::LeftIris}, {Feature::RightIris}}},
-        {"Lips", {{Feature::Lips}}},
-        {"Brows", {{Feature::LeftBrow}, {Feature::RightBrow}}},
-        {"Hair", {{Feature::Hair}}},
+        {"Skin", {Feature::Head, Feature::LeftEar, Feature::RightEar, Feature::Nose}},
+        {"SpriteMask", {Feature::Lips}, true},
+        {"SpriteMask", {Feature::RightEye}, true},
+        {"SpriteMask", {Feature::LeftEye}, true},
+        {"SpriteMask", {Feature::LeftBrow}, true},
+        {"SpriteMask", {Feature::RightBrow}, true},
+        {"EyeWhite", {Feature::LeftEye, Feature::RightEye}},
+        {"Iris", {Feature::LeftIris, Feature::RightIris}},
+        {"Lips", {Feature::Lips}},
+        {"Brows", {Feature::LeftBrow, Feature::RightBrow}},
+        {"Hair", {Feature::Hair}},
     };
 }
 
-// The outline shells over the face, in the slots of the character's outline switcher:
-// part 0 -> 3, 1 -> 6, 2 -> 4, 3 -> 8, 4 -> 9, 5 -> 1, 6 -> 5, 7 -> 2; 0 the whole head and 7
-// the hair.
+// Copies of the features, ringed by the outline material, in the slots of the character's
+// outline switcher: part 0 -> 3, 1 -> 6, 2 -> 4, 3 -> 8, 4 -> 9, 5 -> 1, 6 -> 5, 7 -> 2; 0 the
+// whole head and 7 the hair. The parts of a pair move together, so the slot of either holds
+// both features: selecting the eyes rings both eyes.
 std::vector<Slot> OutlineSlots() {
-    std::vector<Slot> slots;
-    for (Feature f : {Feature::Head, Feature::RightEar, Feature::Nose, Feature::Lips,
-                      Feature::RightEye, Feature::LeftEar, Feature::LeftEye, Feature::Hair,
-                      Feature::RightBrow, Feature::LeftBrow}) {
-        slots.push_back({"SpriteMask", {{f, true}}});
+    const std::vector<Feature> eyes{Feature::LeftEye, Feature::RightEye};
+    const std::vector<Feature> brows{Feature::RightBrow, Feature::LeftBrow};
+    const std::vector<Feature> ears{Feature::RightEar, Feature::LeftEar};
+    const std::vector<std::vector<Feature>> slots{
+        {Feature::Head}, ears,  {Feature::Nose}, {Feature::Lips}, eyes, ears, eyes,
+        {Feature::Hair}, brows, brows,
+    };
+    std::vector<Slot> outline;
+    for (const std::vector<Feature>& features : slots) {
+        outline.push_back({"SpriteMask", features, true});
     }
-    return slots;
+    return outline;
 }
 
-// Adds the surface's vertices and triangles; returns its normals.
-std::vector<glm::dvec3> AppendSurface(GltfWriter::Primitive& primitive, const Surface& surface) {
-    std::vector<glm::dvec3> normals = surface.Normals();
+// Adds the surface's vertices with these normals, and its triangles.
+void AppendSurface(GltfWriter::Primitive& primitive, const Surface& surface,
+                   const std::vector<glm::dvec3>& normals) {
     const auto first = static_cast<uint32_t>(primitive.positions.size());
     for (size_t v = 0; v < surface.positions.size(); ++v) {
         primitive.positions.push_back(Stored(surface.positions[v]));
@@ -134,26 +135,38 @@ std::vector<glm::dvec3> AppendSurface(GltfWriter::Primitive& primitive, const Su
     for (uint32_t index : surface.triangles) {
         primitive.indices.push_back(first + index);
     }
-    return normals;
 }
 
-// Adds a piece of the head, or its outline hull, with its deltas for every face shape.
-void AppendPiece(GltfWriter::Primitive& primitive, const FeaturePiece& piece, bool hull) {
-    Surface surface = hull ? piece.surface.InvertedHull(
-                                 piece.feature == Feature::Head ? HeadHullThickness : HullThickness)
-                           : piece.surface;
-    std::vector<glm::dvec3> normals = AppendSurface(primitive, surface);
+// `surface` with every vertex moved as shape `shape` moves the piece; whether any moved.
+bool Moved(int shape, const FeaturePiece& piece, const Surface& surface,
+           std::vector<glm::dvec3>& moved) {
+    moved = surface.positions;
+    bool moves = false;
+    for (glm::dvec3& p : moved) {
+        glm::dvec3 d = FaceMorphs::Displacement(shape, piece, p);
+        moves = moves || d != glm::dvec3(0.0);
+        p += d;
+    }
+    return moves;
+}
+
+// Adds a piece of the head with its deltas for every face shape.
+void AppendPiece(GltfWriter::Primitive& primitive, const FeaturePiece& piece) {
+    const Surface& surface = piece.surface;
+    const Surface& shading = piece.normalsOf ? *piece.normalsOf : surface;
+    const std::vector<glm::dvec3> normals = shading.Normals();
+    AppendSurface(primitive, surface, normals);
     primitive.targets.resize(FaceMorphs::Count);
+    std::vector<glm::dvec3> moved;
+    std::vector<glm::dvec3> movedShading;
     for (int shape = 0; shape < FaceMorphs::Count; ++shape) {
         GltfWriter::MorphTarget& target = primitive.targets[static_cast<size_t>(shape)];
-        std::vector<glm::dvec3> moved = surface.positions;
-        bool moves = false;
-        for (glm::dvec3& p : moved) {
-            glm::dvec3 d = FaceMorphs::Displacement(shape, piece, p);
-            moves = moves || d != glm::dvec3(0.0);
-            p += d;
+        const bool moves = Moved(shape, piece, surface, moved);
+        std::vector<glm::dvec3> movedNormals = normals;
+        if (moves) {
+            Moved(shape, piece, shading, movedShading);
+            movedNormals = shading.Normals(movedShading);
         }
-        std::vector<glm::dvec3> movedNormals = moves ? surface.Normals(moved) : normals;
         for (size_t v = 0; v < moved.size(); ++v) {
             target.positions.push_back(Stored(moved[v]) - Stored(surface.positions[v]));
             target.normals.push_back(Stored(movedNormals[v]) - Stored(normals[v]));
@@ -167,8 +180,8 @@ int AddHeadMesh(GltfWriter& writer, const HeadModel& head, const std::string& na
     for (const Slot& slot : slots) {
         GltfWriter::Primitive& primitive = primitives.emplace_back();
         primitive.material = MaterialIndex(slot.material);
-        for (const Source& source : slot.sources) {
-            AppendPiece(primitive, head.Piece(source.feature), source.hull);
+        for (Feature feature : slot.features) {
+            AppendPiece(primitive, slot.outline ? head.ShownPiece(feature) : head.Piece(feature));
         }
     }
     std::vector<std::string> names(FaceMorphs::Names().begin(), FaceMorphs::Names().end());
@@ -177,7 +190,7 @@ int AddHeadMesh(GltfWriter& writer, const HeadModel& head, const std::string& na
 
 GltfWriter::Primitive BodyPrimitive(const Surface& surface, const char* material) {
     GltfWriter::Primitive primitive;
-    AppendSurface(primitive, surface);
+    AppendSurface(primitive, surface, surface.Normals());
     primitive.material = MaterialIndex(material);
     return primitive;
 }

@@ -21,7 +21,6 @@ public:
     static const std::array<std::string_view, Count>& Names();
     // The features that part `part`'s two shapes move.
     static bool PartMoves(int part, Feature feature);
-    // How far shape `shape` at weight 100 moves the point p of the piece (a point of its surface
-    // or of its outline hull).
+    // How far shape `shape` at weight 100 moves the point p of the piece's surface.
     static glm::dvec3 Displacement(int shape, const FeaturePiece& piece, glm::dvec3 p);
 };

@@ -18,7 +18,7 @@ constexpr double IrisRadius = 0.0135 / 0.028;  // of the eye's radius
 
 FeaturePiece MakePiece(Feature feature, Surface surface, glm::dvec3 pivot,
                        double halfLength = 0.0) {
-    return {feature, std::move(surface), pivot, halfLength};
+    return {feature, std::move(surface), pivot, halfLength, std::nullopt};
 }
 
 FeaturePiece Moved(Feature feature, Surface surface, glm::dvec3 centre) {
@@ -129,6 +129,19 @@ FeaturePiece Hair(const CharacterLook& look) {
     return MakePiece(Feature::Hair, std::move(hair), glm::dvec3(0.0));
 }
 
+// The piece with its vertices under the skin moved out onto it. They keep their normals, which
+// point outwards from the piece where it meets the skin.
+FeaturePiece ShownAbove(FeaturePiece piece) {
+    piece.normalsOf = piece.surface;
+    for (glm::dvec3& p : piece.surface.positions) {
+        glm::dvec3 skin = HeadShape::RadialPoint(p);
+        if (glm::length(p) < glm::length(skin)) {
+            p = skin;
+        }
+    }
+    return piece;
+}
+
 }  // namespace
 
 HeadModel::HeadModel(const CharacterLook& look) {
@@ -154,18 +167,31 @@ HeadModel::HeadModel(const CharacterLook& look) {
         pieces_.push_back(BeanPiece(
             brow, {x, 0.078, look.browHalfLength, -0.007, 0.003, look.browThickness, 0.0035, 0.4}));
     }
+    for (const FeaturePiece& piece : pieces_) {
+        const bool eye = piece.feature == Feature::LeftEye || piece.feature == Feature::RightEye;
+        shownPieces_.push_back(eye ? ShownAbove(piece) : piece);
+    }
     Proportion(look.headScale);
 }
 
 // The head and its features stretched together, so they keep their places on its surface.
 void HeadModel::Proportion(glm::dvec3 scale) {
-    for (FeaturePiece& piece : pieces_) {
-        piece.surface.Transform(glm::scale(glm::dmat4(1.0), scale));
-        piece.pivot *= scale;
-        piece.halfLength *= scale.x;
+    for (std::vector<FeaturePiece>* pieces : {&pieces_, &shownPieces_}) {
+        for (FeaturePiece& piece : *pieces) {
+            piece.surface.Transform(glm::scale(glm::dmat4(1.0), scale));
+            if (piece.normalsOf) {
+                piece.normalsOf->Transform(glm::scale(glm::dmat4(1.0), scale));
+            }
+            piece.pivot *= scale;
+            piece.halfLength *= scale.x;
+        }
     }
 }
 
 const FeaturePiece& HeadModel::Piece(Feature feature) const {
     return pieces_[static_cast<size_t>(feature)];
+}
+
+const FeaturePiece& HeadModel::ShownPiece(Feature feature) const {
+    return shownPieces_[static_cast<size_t>(feature)];
 }

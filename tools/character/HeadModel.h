@@ -16,9 +16,14 @@ public:
 
     std::span<const FeaturePiece> Pieces() const { return pieces_; }
     const FeaturePiece& Piece(Feature feature) const;
+    // What shows of the piece: for an eyeball, sunk in the skin, its vertices under the skin
+    // lifted onto it, so that its silhouette is the skin's edge around the eye. An outline
+    // rings this.
+    const FeaturePiece& ShownPiece(Feature feature) const;
 
 private:
     void Proportion(glm::dvec3 scale);
 
-    std::vector<FeaturePiece> pieces_;  // in Feature order
+    std::vector<FeaturePiece> pieces_;       // in Feature order
+    std::vector<FeaturePiece> shownPieces_;  // in Feature order
 };

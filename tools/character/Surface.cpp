@@ -49,17 +49,3 @@ std::vector<glm::dvec3> Surface::Normals(std::span<const glm::dvec3> at) const {
     }
     return normals;
 }
-
-Surface Surface::InvertedHull(double thickness) const {
-    Surface hull;
-    std::vector<glm::dvec3> normals = Normals();
-    hull.positions.reserve(positions.size());
-    for (size_t v = 0; v < positions.size(); ++v) {
-        hull.positions.push_back(positions[v] + normals[v] * thickness);
-    }
-    hull.triangles = triangles;
-    for (size_t t = 0; t < hull.triangles.size(); t += 3) {
-        std::swap(hull.triangles[t + 1], hull.triangles[t + 2]);
-    }
-    return hull;
-}

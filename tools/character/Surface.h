@@ -24,7 +24,4 @@ public:
     // or the same vertices moved).
     std::vector<glm::dvec3> Normals(std::span<const glm::dvec3> at) const;
     std::vector<glm::dvec3> Normals() const { return Normals(positions); }
-    // This surface pushed out by `thickness` along its normals with its triangles reversed:
-    // drawn with back faces culled, only the rim around the original shows, as an outline.
-    Surface InvertedHull(double thickness) const;
 };

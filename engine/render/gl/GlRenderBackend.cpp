@@ -198,7 +198,7 @@ GlRenderBackend::Look GlRenderBackend::LookOf(const Material& material) const {
         if (material.HasProperty("_OutlineWidth")) {
             look.outlineWidth = material.GetFloat("_OutlineWidth");
         }
-        look.surface = hasColor || hasTexture;
+        look.surface = (hasColor || hasTexture) && material.ShaderName() != "Outline";
     }
     look.lit = material.ShaderName() != "Unlit";
     look.blended = look.color.a < 1.f;
@@ -207,8 +207,11 @@ GlRenderBackend::Look GlRenderBackend::LookOf(const Material& material) const {
 
 void GlRenderBackend::BindTarget(const RenderTexture* target, int width, int height) {
     if (target) {
-        state_->BindFramebuffer(textures_.Target(*target).Framebuffer());
+        GlRenderTarget& texture = textures_.Target(*target);
+        state_->BindFramebuffer(texture.Framebuffer());
+        targetHasStencil_ = texture.HasDepth();
     } else {
+        targetHasStencil_ = true;
         screen_.Resize(width, height, kScreenDepthBits, screenSamples_, *state_, state_,
                        "the screen");
         state_->BindFramebuffer(screen_.Framebuffer());
@@ -283,12 +286,12 @@ void GlRenderBackend::BeginPass(const CameraPass& pass) {
     const Color clear = pass.background;
     // The screen is opaque: what shows through it would be the desktop.
     state.SetClearColor({clear.r, clear.g, clear.b, pass.target ? clear.a : 1.f});
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     state.CountCalls();
     if (pass.sky) {
-        state.SetAlphaWrite(pass.target != nullptr);
+        state.SetColorWrites(pass.target ? GlState::ColorWrites::All : GlState::ColorWrites::Rgb);
         sky_.Draw(*pass.sky);
-        state.SetAlphaWrite(true);
+        state.SetColorWrites(GlState::ColorWrites::All);
     }
     state.SetDepthTest(true);
     state.SetBlend(false);
@@ -387,14 +390,32 @@ void GlRenderBackend::DrawSurface(const Drawable& drawable, const Look& look,
 
 void GlRenderBackend::DrawOutline(const Drawable& drawable, const Look& look,
                                   const glm::mat4& model) {
+    if (!targetHasStencil_) {
+        return;  // without its mask the ring would cover the sub-mesh
+    }
     GlState& state = *state_;
     MeshProgram& program = UseProgram(*outline_);
     program.model.Set(state, model);
     program.uvRect.Set(state, kWholeUv);
-    program.outline.Set(state, std::max(look.outlineWidth, 0.f));
     program.outlineColor.Set(state, look.outlineColor);
     state.BindVertexArray(drawable.vertexArray);
+    // Neither pass tests depth: a part half sunk in the skin (an eyeball) has its silhouette
+    // under the skin, and its ring must show all the same.
+    state.SetDepthTest(false);
+    state.SetDepthWrite(false);
+    // The sub-mesh's own silhouette into the stencil, then the sub-mesh grown on the screen
+    // wherever it is not: a ring that never covers what it rings.
+    state.SetColorWrites(GlState::ColorWrites::None);
+    state.SetStencil(GlState::Stencil::Mark);
+    program.outline.Set(state, 0.f);
     state.DrawElements(drawable.range.count, drawable.range.offset);
+    state.SetColorWrites(GlState::ColorWrites::All);
+    state.SetStencil(GlState::Stencil::Unmarked);
+    program.outline.Set(state, std::max(look.outlineWidth, 0.f));
+    state.DrawElements(drawable.range.count, drawable.range.offset);
+    state.SetStencil(GlState::Stencil::Off);
+    state.SetDepthTest(true);
+    state.SetDepthWrite(true);
 }
 
 void GlRenderBackend::Queue(const Drawable& drawable, Look look, const glm::mat4& model,

@@ -10,9 +10,13 @@
 // - "_Color" (white when absent) tints the surface, times "_MainTex" when it has one. A
 //   colour whose alpha is below 1 is blended, drawn after the opaque draws of the pass from
 //   far to near, without writing depth.
-// - "_OutlineColor" adds an inverted-hull outline of the sub-mesh (meshes with normals only),
-//   "_OutlineWidth" thick as a fraction of the view's height (default 0.006). A material with
-//   an outline colour but neither "_Color" nor "_MainTex" draws the outline alone.
+// - "_OutlineColor" adds a ring around the sub-mesh's silhouette (meshes with normals only),
+//   "_OutlineWidth" thick as a fraction of the view's height (default 0.006): the sub-mesh
+//   marks its silhouette in the stencil, then draws again, grown along its normals on the
+//   screen, where nothing is marked. The ring never covers its sub-mesh, and shows through
+//   what was drawn before it (no depth test), so that a part sunk in a surface keeps its ring.
+//   Targets without a depth buffer have no stencil and draw no ring. Shader "Outline", or a
+//   material with an outline colour but neither "_Color" nor "_MainTex", draws the ring alone.
 // - Shader "Unlit" is not lit; shader "SpriteMask" draws nothing (a mask writes no colour).
 // - The lit surface takes the pass's first four directional lights (colour times intensity)
 //   over an ambient of 0.35; without a directional light a lit surface shows its flat colour.
@@ -128,6 +132,7 @@ private:
     bool inPass_ = false;
     bool preparing_ = false;    // in PrepareScene: passes make resources and draw nothing
     bool passSkipped_ = false;  // a view without pixels draws nothing
+    bool targetHasStencil_ = false;
     glm::mat4 view_{1.f};
     std::unique_ptr<PassUniforms> pass_;
     std::vector<Blended> blended_;  // kept across passes

@@ -7,15 +7,10 @@
 namespace engine {
 namespace {
 
+// Every depth buffer carries an 8-bit stencil, which outlines mask their part with; 16 bits
+// of depth come as 24, the smallest format with a stencil.
 GLenum DepthFormat(int depthBits) {
-    switch (depthBits) {
-        case 16:
-            return GL_DEPTH_COMPONENT16;
-        case 24:
-            return GL_DEPTH_COMPONENT24;
-        default:
-            return GL_DEPTH_COMPONENT32F;
-    }
+    return depthBits == 32 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH24_STENCIL8;
 }
 
 // A renderbuffer of that format and size; multisampled when samples > 1.
@@ -73,7 +68,7 @@ void GlRenderTarget::Resize(int width, int height, int depthBits, int samples, G
     depth_ = GlName();
     if (depthBits > 0) {
         depth_ = MakeRenderbuffer(state, context, DepthFormat(depthBits), width, height, samples);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depth_.Get());
         state.CountCalls();
     }
@@ -105,7 +100,8 @@ void GlRenderTarget::Resize(int width, int height, int depthBits, int samples, G
     for (GLuint framebuffer : {resolved_.Get(), framebuffer_.Get()}) {
         if (framebuffer) {
             state.BindFramebuffer(framebuffer);
-            glClear(GL_COLOR_BUFFER_BIT | (depthBits > 0 ? GL_DEPTH_BUFFER_BIT : 0));
+            glClear(GL_COLOR_BUFFER_BIT |
+                    (depthBits > 0 ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
             state.CountCalls();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
-// A framebuffer with a colour texture (RGBA8) and an optional depth buffer: the GPU side of a
+// A framebuffer with a colour texture (RGBA8) and an optional depth buffer with an 8-bit
+// stencil: the GPU side of a
 // render texture, and of the screen (which the host then copies into its window). With
 // samples above 1 it draws into multisampled buffers, resolved into the colour texture when
 // the image is read (Resolve).
@@ -28,7 +29,7 @@ public:
     GLuint ColorTexture() const { return color_.Get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    bool HasDepth() const { return depthBits_ > 0; }
+    bool HasDepth() const { return depthBits_ > 0; }  // and a stencil
     int Samples() const { return samples_; }
 
     // Draws went into the framebuffer since the last Resolve.

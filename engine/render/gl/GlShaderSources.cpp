@@ -38,15 +38,6 @@ void main() {
 }
 )";
 
-// Shared by the fragment programs: which way the camera is from a fragment.
-#define FACESCULPT_TO_CAMERA                                                     \
-    "uniform vec3 uCameraPosition;\n"                                            \
-    "uniform vec3 uCameraForward;\n"                                             \
-    "uniform bool uOrthographic;\n"                                              \
-    "vec3 ToCamera(vec3 position) {\n"                                           \
-    "    return uOrthographic ? -uCameraForward : uCameraPosition - position;\n" \
-    "}\n"
-
 const char* const SurfaceFragment = R"(#version 300 es
 precision highp float;
 in vec3 vPosition;
@@ -59,7 +50,12 @@ uniform int uLightCount;
 uniform vec3 uLightDirection[4];  // the way each light shines
 uniform vec3 uLightColor[4];      // colour times intensity
 uniform vec3 uAmbient;
-)" FACESCULPT_TO_CAMERA R"(
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform bool uOrthographic;
+vec3 ToCamera(vec3 position) {
+    return uOrthographic ? -uCameraForward : uCameraPosition - position;
+}
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * texture(uMainTex, vUv);
@@ -87,23 +83,12 @@ void main() {
 
 const char* const OutlineFragment = R"(#version 300 es
 precision highp float;
-in vec3 vPosition;
-in vec3 vNormal;
-in vec2 vUv;
 uniform vec4 uOutlineColor;
-)" FACESCULPT_TO_CAMERA R"(
 out vec4 fragColor;
 void main() {
-    // The shell's near side would hide the surface: only its far side, which shows around
-    // the silhouette, is drawn. Deciding by the normal keeps it free of the winding order.
-    if (dot(vNormal, ToCamera(vPosition)) > 0.0) {
-        discard;
-    }
     fragColor = uOutlineColor;
 }
 )";
-
-#undef FACESCULPT_TO_CAMERA
 
 const char* const SkyVertex = R"(#version 300 es
 out float vHeight;

@@ -30,6 +30,8 @@ GlState::GlState(RenderStats& stats) : stats_(stats) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 0.f);
@@ -38,7 +40,7 @@ GlState::GlState(RenderStats& stats) : stats_(stats) {
     // Fixed for the backend's life.
     glDepthFunc(GL_LEQUAL);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    CountCalls(18);  // the calls above
+    CountCalls(20);  // the calls above
 }
 
 template <class T>
@@ -156,9 +158,26 @@ void GlState::SetDepthWrite(bool enabled) {
     }
 }
 
-void GlState::SetAlphaWrite(bool enabled) {
-    if (Change(alphaWrite_, enabled)) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, enabled ? GL_TRUE : GL_FALSE);
+void GlState::SetColorWrites(ColorWrites writes) {
+    if (Change(colorWrites_, writes)) {
+        const GLboolean rgb = writes == ColorWrites::None ? GL_FALSE : GL_TRUE;
+        glColorMask(rgb, rgb, rgb, writes == ColorWrites::All ? GL_TRUE : GL_FALSE);
+    }
+}
+
+void GlState::SetStencil(Stencil mode) {
+    if (!Change(stencil_, mode)) {
+        return;
+    }
+    Toggle(GL_STENCIL_TEST, mode != Stencil::Off);
+    if (mode == Stencil::Mark) {
+        glStencilFunc(GL_ALWAYS, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        CountCalls(2);
+    } else if (mode == Stencil::Unmarked) {
+        glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        CountCalls(2);
     }
 }
 

@@ -2,7 +2,8 @@
 // The GL state the backend and the UI renderer share, cached so that a state call is made
 // only when it changes the state, and every call counted into the backend's RenderStats.
 // Whatever binds, enables or uploads goes through here (texture unit 0 is the only one used;
-// blending is always source-alpha over; depth compares less-or-equal), so the cache is the
+// blending is always source-alpha over; depth compares less-or-equal; the stencil has the
+// modes of SetStencil), so the cache is the
 // truth. A deleted GL object is forgotten (GlName): its name may come back for a new object,
 // which must then be bound again. (A program in use outlives its deletion, so programs need
 // no forgetting.)
@@ -53,7 +54,13 @@ public:
     void SetDepthTest(bool enabled);
     void SetDepthWrite(bool enabled);
     bool DepthWrite() const { return depthWrite_; }
-    void SetAlphaWrite(bool enabled);
+    enum class ColorWrites { All, Rgb, None };
+    void SetColorWrites(ColorWrites writes);
+    // Off; Mark: every fragment drawn sets the stencil to 1; Unmarked: fragments are drawn
+    // only where the stencil is not 1, and it stays as it is. The write mask stays all ones,
+    // so a clear clears the stencil.
+    enum class Stencil { Off, Mark, Unmarked };
+    void SetStencil(Stencil mode);
     void SetClearColor(Color color);
     void SetUnpackAlignment(int alignment);
 
@@ -95,7 +102,8 @@ private:
     bool blend_ = false;
     bool depthTest_ = false;
     bool depthWrite_ = true;
-    bool alphaWrite_ = true;
+    ColorWrites colorWrites_ = ColorWrites::All;
+    Stencil stencil_ = Stencil::Off;
     Color clearColor_{0.f, 0.f, 0.f, 0.f};
     int unpackAlignment_ = 4;
 };

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessHost.h"
-#include "app/WindowHost.h"
+#include "app/host/CommandLine.h"
+#include "app/host/HeadlessHost.h"
+#include "app/host/WindowHost.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/DefaultPrefsPath.h"
@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     }
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
+    // The marker its stores were written with until now, so that they read on.
+    options.prefsMarker = "facesculpt-prefs";
     options.seed = line->seed;
     options.resourcesRoot = CoinRunScene::ResourcesRoot(COINRUN_ASSETS).string();
     engine::World world(options);

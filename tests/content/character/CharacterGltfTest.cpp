@@ -73,7 +73,7 @@ float EnclosedVolume(const engine::Mesh& mesh, int subMesh) {
     return volume;
 }
 
-void ExpectClosedOutwardPiecesInwardShells(const CharacterModel& model) {
+void ExpectClosedOutwardPieces(const CharacterModel& model) {
     for (const CharacterMesh* part : {&model.body, &model.face, &model.faceOutline}) {
         for (int s = 0; s < part->mesh->SubMeshCount(); ++s) {
             const std::string& material = part->materials[static_cast<size_t>(s)]->Name();
@@ -82,19 +82,19 @@ void ExpectClosedOutwardPiecesInwardShells(const CharacterModel& model) {
             if (hair) {
                 continue;  // a cap whose rim is tucked under the skin
             }
+            // Outline copies too: their ring grows along their normals.
             EXPECT_TRUE(ClosedAndConsistent(part->mesh->GetTriangles(s)));
-            bool shell = material == "SpriteMask";
-            EXPECT_EQ(EnclosedVolume(*part->mesh, s) > 0.f, !shell);
+            EXPECT_GT(EnclosedVolume(*part->mesh, s), 0.f);
         }
     }
 }
 
-TEST(CharacterGltf, PiecesAreClosedAndFaceOutwardsOutlineShellsInwards) {
+TEST(CharacterGltf, PiecesAndTheirOutlineCopiesAreClosedAndFaceOutwards) {
     const std::filesystem::path folder =
         std::filesystem::path(ShippedCharacterPath()).parent_path();
     for (const std::string& name : GltfFiles(folder)) {
         SCOPED_TRACE(name);
-        ExpectClosedOutwardPiecesInwardShells(LoadCharacterModel(folder / name));
+        ExpectClosedOutwardPieces(LoadCharacterModel(folder / name));
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "src/game/ConfigLoader.h"
+#include "src/config/ConfigLoader.h"
 #include "tests/content/level/LevelSceneFixture.h"
 
 namespace level_test {

@@ -122,7 +122,7 @@ TEST_F(LevelPlay, PlaysTheFirstLevelToItsEndAndContinuesToTheNext) {
             EXPECT_EQ(Face().GetBlendShapeWeight(2 * shown), selected.EndWidthValue());
             EXPECT_EQ(Face().GetBlendShapeWeight(2 * shown + 1), selected.EndHeightValue());
         }
-        // The outline shell keeps the face's pose.
+        // The outline copies keep the face's pose.
         EXPECT_EQ(Rig().faceOutline->GetBlendShapeWeight(2 * part), selected.EndWidthValue());
     }
     EXPECT_EQ(Controller().CompletedBlendShapes(), 8);
@@ -169,7 +169,7 @@ TEST_F(LevelPlay, PlaysTheFirstLevelToItsEndAndContinuesToTheNext) {
                   next.BlendShapes()[part].width);
     }
     EXPECT_FALSE(Controller().IsActive()) << "waits for the start screen's tap";
-    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(log.Faults(), "");
 }
 
 // A press on the win panel in the very frame after the win reloads the scene before the
@@ -195,7 +195,7 @@ TEST_F(LevelPlay, ALeaveAtOnceAfterTheWinPlaysTheNextLevel) {
         EXPECT_EQ(world.GetPrefs().GetInt("CurrentLevel"), played + 1);
         EXPECT_EQ(world.GetPrefs().GetInt("Level"), played + 1);
     }
-    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(log.Faults(), "");
 }
 
 }  // namespace

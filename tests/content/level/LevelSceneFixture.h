@@ -157,17 +157,6 @@ public:
 
     engine::Rect FaceOnScreen(bool& inFront) const { return FaceScreenBox(Face(), inFront); }
 
-    // The errors and exceptions logged so far, one a line.
-    std::string Faults() const {
-        std::string faults;
-        for (const engine::testing::CapturedLog& entry : log.entries) {
-            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) {
-                faults += entry.message + "\n";
-            }
-        }
-        return faults;
-    }
-
     engine::testing::LogCapture log;  // first: it hears the whole scene
     engine::World world;
     engine::NullRenderBackend* backend = nullptr;

@@ -16,9 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SkyGradient.h"
+#include "src/config/ConfigLoader.h"
 #include "src/framework/EventManager.h"
 #include "src/framework/PrefsKeys.h"
-#include "src/game/ConfigLoader.h"
 #include "src/materials/MaterialSelector.h"
 #include "tests/support/LogCapture.h"
 

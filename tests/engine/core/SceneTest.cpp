@@ -172,11 +172,10 @@ TEST_F(Scenes, AThrowingBuilderIsLoggedAndWhatItBuiltIsTornDown) {
 
 TEST_F(Scenes, ABuilderMayRegisterScenesWhileItRuns) {
     testing::LogCapture log;
-    std::string big(64, 'b');  // a capture on the heap, freed if the builder is replaced
+    std::string big(64, 'b');  // a capture on the heap, moved as the table grows
     world.RegisterScene(1, "Growing", [this, big] {
         for (int i = 2; i < 40; ++i)
             world.RegisterScene(i, "Extra", [] {});
-        world.RegisterScene(1, "Replaced", [] {});
         GameObject::Create(big);
         throw std::runtime_error("after registering");
     });
@@ -185,7 +184,21 @@ TEST_F(Scenes, ABuilderMayRegisterScenesWhileItRuns) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "scene Growing: after registering"));
 }
 
+// A build index holds one scene: taking it again is refused, and the first scene stays.
+TEST_F(Scenes, RegisteringATakenBuildIndexThrowsNamingItAndBothScenes) {
+    EXPECT_THAT([this] { world.RegisterScene(0, "Other", [] { GameObject::Create("Other"); }); },
+                ::testing::ThrowsMessage<std::invalid_argument>(::testing::StrEq(
+                    "RegisterScene: build index 0 is taken by scene 'Level', so 'Other' cannot "
+                    "have it")));
+    EXPECT_EQ(world.FindScene("Other"), std::nullopt);
+    world.LoadScene(0);
+    Step();
+    EXPECT_NE(GameObject::Find("Manager"), nullptr);
+    EXPECT_EQ(GameObject::Find("Other"), nullptr);
+}
+
 TEST(TemplateLibrary, FoundTemplatesStayValidWhileMoreAreRegistered) {
+    World world;
     TemplateLibrary::Register(
         Template("Kept", []() -> GameObject& { return GameObject::Create("K"); }));
     const Template* kept = TemplateLibrary::Find("Kept");

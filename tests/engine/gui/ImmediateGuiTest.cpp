@@ -68,7 +68,7 @@ protected:
     static glm::vec2 At(float x, float y) { return {x, kHeight - y}; }
 
     World world;
-    ImmediateGui gui{world};
+    ImmediateGui& gui = world.Service<ImmediateGui>();
     TestWindow* window = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 #include "tests/support/LogCapture.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 TEST(LayerMask, NamesAndMasks) {
+    World world;  // project layer names belong to a world
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);

@@ -32,72 +32,30 @@ protected:
 
 TEST(RaycastBox, FollowsItsTransformAndCentre) {
     struct Case {
-        const char* what;
         Vector3 position;
         Vector3 euler;
         Vector3 scale;
         Vector3 center;
         Ray ray;
         bool hits;
-        float distance = 0.f;
-        Vector3 point{0.f};
-        Vector3 normal{0.f};
+        float distance;
+        Vector3 point;
+        Vector3 normal;
+        const char* what;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"straight on",
-         {0, 0, 5},
-         {},
-         {1, 1, 1},
-         {},
-         Ray({0, 0, 0}, {0, 0, 1}),
-         true,
-         4.5f,
-         {0, 0, 4.5f},
-         {0, 0, -1}},
-        {"scaled deeper",
-         {0, 0, 5},
-         {},
-         {1, 1, 4},
-         {},
-         Ray({0, 0, 0}, {0, 0, 1}),
-         true,
-         3.f,
-         {0, 0, 3},
-         {0, 0, -1}},
-        {"centre offset in local space",
-         {0, 0, 5},
-         {0, 90, 0},
-         {1, 1, 1},
-         {0, 0, 2},
-         Ray({0, 0, 5}, {1, 0, 0}),
-         true,
-         1.5f,
-         {1.5f, 0, 5},
-         {-1, 0, 0}},
-        {"from the side",
-         {3, 0, 0},
-         {},
-         {2, 2, 2},
-         {},
-         Ray({3, 10, 0}, {0, -1, 0}),
-         true,
-         9.f,
-         {3, 1, 0},
-         {0, 1, 0}},
-        {"turned 45 degrees: the face right of the front edge",
-         {0, 0, 5},
-         {0, 45, 0},
-         {1, 1, 1},
-         {},
-         Ray({0.2f, 0, 0}, {0, 0, 1}),
-         true,
-         4.49289322f,
-         {0.2f, 0, 4.49289322f},
-         {0.70710678f, 0, -0.70710678f}},
-        {"passes beside", {0, 0, 5}, {}, {1, 1, 1}, {}, Ray({0.6f, 0, 0}, {0, 0, 1}), false},
-        {"points away", {0, 0, 5}, {}, {1, 1, 1}, {}, Ray({0, 0, 0}, {0, 0, -1}), false},
-        {"starts inside", {0, 0, 0}, {}, {1, 1, 1}, {}, Ray({0, 0, 0}, {0, 0, 1}), false},
+        // position euler       scale      centre     ray                            hits   distance     point                   normal
+        {{0, 0, 5}, {},         {1, 1, 1}, {},        Ray({0, 0, 0}, {0, 0, 1}),     true,  4.5f,        {0, 0, 4.5f},           {0, 0, -1},                     "straight on"},
+        {{0, 0, 5}, {},         {1, 1, 4}, {},        Ray({0, 0, 0}, {0, 0, 1}),     true,  3.f,         {0, 0, 3},              {0, 0, -1},                     "scaled deeper"},
+        {{0, 0, 5}, {0, 90, 0}, {1, 1, 1}, {0, 0, 2}, Ray({0, 0, 5}, {1, 0, 0}),     true,  1.5f,        {1.5f, 0, 5},           {-1, 0, 0},                     "centre offset in local space"},
+        {{3, 0, 0}, {},         {2, 2, 2}, {},        Ray({3, 10, 0}, {0, -1, 0}),   true,  9.f,         {3, 1, 0},              {0, 1, 0},                      "from the side"},
+        {{0, 0, 5}, {0, 45, 0}, {1, 1, 1}, {},        Ray({0.2f, 0, 0}, {0, 0, 1}),  true,  4.49289322f, {0.2f, 0, 4.49289322f}, {0.70710678f, 0, -0.70710678f}, "turned 45 degrees: the face right of the front edge"},
+        {{0, 0, 5}, {},         {1, 1, 1}, {},        Ray({0.6f, 0, 0}, {0, 0, 1}),  false, 0.f,         {},                     {},                             "passes beside"},
+        {{0, 0, 5}, {},         {1, 1, 1}, {},        Ray({0, 0, 0}, {0, 0, -1}),    false, 0.f,         {},                     {},                             "points away"},
+        {{0, 0, 0}, {},         {1, 1, 1}, {},        Ray({0, 0, 0}, {0, 0, 1}),     false, 0.f,         {},                     {},                             "starts inside"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World world;

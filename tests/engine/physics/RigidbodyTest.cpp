@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -181,6 +182,50 @@ TEST_F(Bodies, ABodysShapeFollowsItsScaleAndAnObjectHasOneBody) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0.9f, 5, 0}, {0, -1, 0}), hit));
     EXPECT_EQ(hit.rigidbody, &ball);
+}
+
+TEST_F(Bodies, ForcesMoveASimulatedDynamicBodyOnly) {
+    Rigidbody& ball = Ball({0, 10, 0});
+    ball.SetUseGravity(false);
+    ball.SetAngularDrag(0.f);
+    Rigidbody& kinematic = Ball({5, 10, 0});
+    kinematic.SetIsKinematic(true);
+    testing::LogCapture log;
+    ball.AddForce({2, 0, 0}, ForceMode::VelocityChange);
+    ball.AddTorque({0, 3, 0}, ForceMode::VelocityChange);
+    kinematic.AddForce({2, 0, 0}, ForceMode::VelocityChange);  // takes none, as documented
+    Run(0.1f);
+    EXPECT_NEAR(ball.Velocity().x, 2.f, 1e-3f);
+    EXPECT_NEAR(ball.AngularVelocity().y, 3.f, 1e-3f);
+    EXPECT_EQ(kinematic.GetTransform().Position(), Vector3(5, 10, 0));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+// A body out of the simulation has nothing to push: the call is an error naming the object,
+// and nothing is kept for when the body is back.
+TEST_F(Bodies, ForcesOnABodyThatIsNotSimulatedAreErrorsThatChangeNothing) {
+    const std::pair<const char*, std::function<void(Rigidbody&, bool)>> ways[] = {
+        {"disabled", [](Rigidbody& body, bool on) { body.SetEnabled(on); }},
+        {"inactive", [](Rigidbody& body, bool on) { body.GetGameObject().SetActive(on); }},
+    };
+    for (const auto& [what, set] : ways) {
+        SCOPED_TRACE(what);
+        Rigidbody& ball = Ball({0, 10, 0});
+        ball.SetUseGravity(false);
+        set(ball, false);
+        testing::LogCapture log;
+        ball.AddForce({0, 0, 5}, ForceMode::Impulse);
+        ball.AddTorque({0, 5, 0}, ForceMode::Impulse);
+        EXPECT_TRUE(log.Contains(LogType::Error,
+                                 "Rigidbody.AddForce on 'Ball': the body is not simulated"));
+        EXPECT_TRUE(log.Contains(LogType::Error, "Rigidbody.AddTorque on 'Ball'"));
+        EXPECT_EQ(log.entries.front().context, &ball);
+        set(ball, true);
+        Run(0.1f);
+        EXPECT_EQ(ball.Velocity(), Vector3(0.f));
+        EXPECT_EQ(ball.AngularVelocity(), Vector3(0.f));
+        Object::Destroy(&ball.GetGameObject());
+    }
 }
 
 }  // namespace

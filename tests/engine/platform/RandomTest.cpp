@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include "tests/support/CaseName.h"
@@ -101,11 +103,23 @@ INSTANTIATE_TEST_SUITE_P(Random, RandomIntRange,
                                     CaseName::Spelled(info.param.max);
                          });
 
-TEST(Random, IntRangeGivesMinWhenEmptyOrReversed) {
+// An empty range has one answer and takes no draw: the sequence goes on untouched.
+TEST(Random, IntRangeGivesMinWhenEmptyWithoutADraw) {
     Random random(3);
+    Random untouched(3);
     EXPECT_EQ(random.Range(5, 5), 5);
-    EXPECT_EQ(random.Range(7, 2), 7);
-    EXPECT_EQ(random.Range(INT_MAX, INT_MIN), INT_MAX);
+    EXPECT_EQ(random.Range(INT_MIN, INT_MIN), INT_MIN);
+    EXPECT_EQ(random.NextUInt(), untouched.NextUInt());
+}
+
+TEST(Random, IntRangeBelowItsMinThrowsNamingBoth) {
+    Random random(3);
+    Random untouched(3);
+    EXPECT_THAT([&] { random.Range(7, 2); },
+                ::testing::ThrowsMessage<std::invalid_argument>(
+                    ::testing::StrEq("Random::Range: max 2 is below min 7")));
+    EXPECT_THROW(random.Range(INT_MAX, INT_MIN), std::invalid_argument);
+    EXPECT_EQ(random.NextUInt(), untouched.NextUInt());
 }
 
 TEST(Random, IntRangeIsEven) {

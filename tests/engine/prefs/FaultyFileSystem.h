@@ -20,6 +20,7 @@ public:
                                        : real_.ReadFile(path);
     }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
+    std::string LinkTarget(const std::string& path) override { return real_.LinkTarget(path); }
     FsResult CreateDirectories(const std::string& path) override {
         return failing == FsStep::CreateDirectories ? Injected() : real_.CreateDirectories(path);
     }

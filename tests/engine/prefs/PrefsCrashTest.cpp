@@ -48,7 +48,7 @@ void WriteGeneration(Prefs& prefs, int generation) {
     }
 }
 
-bool HoldsGeneration(const Prefs& prefs, int generation) {
+bool HoldsGeneration(Prefs& prefs, int generation) {
     return prefs.GetFloat("ratio", -1.f) == static_cast<float>(generation) * 0.37f &&
            prefs.GetString("payload") == Payload(generation) &&
            prefs.GetInt("odd", -1) == (generation % 2 != 0 ? generation : -1);
@@ -57,7 +57,7 @@ bool HoldsGeneration(const Prefs& prefs, int generation) {
 // Runs in the forked child until killed; bounded in case the parent dies first. Tells the
 // parent through `saved` (when given) after each completed save.
 [[noreturn]] void KeepSaving(const std::string& path, int saved, FileSystem& fs) {
-    Prefs prefs(path, fs);
+    Prefs prefs(path, kDefaultPrefsMarker, fs);
     prefs.Load();
     const auto deadline = std::chrono::steady_clock::now() + kChildLifetime;
     for (int generation = prefs.GetInt("generation") + 1;
@@ -126,6 +126,7 @@ public:
 
     FsRead ReadFile(const std::string& path) override { return real_.ReadFile(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
+    std::string LinkTarget(const std::string& path) override { return real_.LinkTarget(path); }
     FsResult CreateDirectories(const std::string& path) override {
         return real_.CreateDirectories(path);
     }

@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// A store's first word is its application's: these stores are this test's.
+constexpr std::string_view kMarker = "test-prefs";
+const std::string kHeader = "test-prefs 1\n";
+
 std::string AllBytes() {
     std::string bytes;
     for (int b = 0; b < 256; ++b) {
@@ -18,8 +22,8 @@ std::string AllBytes() {
 
 TEST(PrefsFileTest, WriterOutputIsTheDocumentedFormat) {
     const PrefsEntries entries{{"a=b", 1}, {"f", 0.5f}, {"s", std::string("x\ny\\z\t")}};
-    EXPECT_EQ(WritePrefsFile(entries),
-              "facesculpt-prefs 1\n"
+    EXPECT_EQ(WritePrefsFile(entries, kMarker),
+              "test-prefs 1\n"
               "i a\\=b=1\n"
               "f f=0.5\n"
               "s s=x\\ny\\\\z\\x09\n");
@@ -49,19 +53,19 @@ TEST(PrefsFileTest, AwkwardKeysAndValuesReadBackUnchanged) {
         {"nan", std::numeric_limits<float>::quiet_NaN()},
         {"-nan", -std::numeric_limits<float>::quiet_NaN()},
     };
-    const PrefsParseResult parsed = ParsePrefsFile(WritePrefsFile(entries));
+    const PrefsParseResult parsed = ParsePrefsFile(WritePrefsFile(entries, kMarker), kMarker);
     ASSERT_FALSE(parsed.error) << parsed.error->line << ": " << parsed.error->message;
     EXPECT_TRUE(SamePrefsEntries(parsed.entries, entries));
 }
 
 TEST(PrefsFileTest, ReadsEscapesTheWriterDoesNotProduce) {
-    const PrefsParseResult parsed = ParsePrefsFile("facesculpt-prefs 1\ns k=\\x41\\x7E=\tb\n");
+    const PrefsParseResult parsed = ParsePrefsFile(kHeader + "s k=\\x41\\x7E=\tb\n", kMarker);
     ASSERT_FALSE(parsed.error);
     EXPECT_EQ(std::get<std::string>(parsed.entries.at("k")), "A~=\tb");
 }
 
 TEST(PrefsFileTest, EmptyStoreIsJustTheHeader) {
-    const PrefsParseResult parsed = ParsePrefsFile(WritePrefsFile({}));
+    const PrefsParseResult parsed = ParsePrefsFile(WritePrefsFile({}, kMarker), kMarker);
     ASSERT_FALSE(parsed.error);
     EXPECT_TRUE(parsed.entries.empty());
 }
@@ -69,9 +73,9 @@ TEST(PrefsFileTest, EmptyStoreIsJustTheHeader) {
 // A save reuses one buffer: a shorter store must leave nothing of the longer one behind.
 TEST(PrefsFileTest, WritingIntoAUsedBufferReplacesItsText) {
     std::string text;
-    WritePrefsFile({{"long", std::string(300, 'x')}, {"n", 1}, {"r", 2.5f}}, text);
-    WritePrefsFile({{"n", -7}}, text);
-    EXPECT_EQ(text, "facesculpt-prefs 1\ni n=-7\n");
+    WritePrefsFile({{"long", std::string(300, 'x')}, {"n", 1}, {"r", 2.5f}}, kMarker, text);
+    WritePrefsFile({{"n", -7}}, kMarker, text);
+    EXPECT_EQ(text, kHeader + "i n=-7\n");
 }
 
 struct DamageCase {
@@ -85,25 +89,26 @@ class PrefsFileNotAStoreTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(PrefsFileNotAStoreTest, ReportsTheLineAndReadsNothing) {
     const DamageCase& c = GetParam();
-    const PrefsParseResult parsed = ParsePrefsFile(c.text);
+    const PrefsParseResult parsed = ParsePrefsFile(c.text, kMarker);
     ASSERT_TRUE(parsed.error);
     EXPECT_EQ(parsed.error->line, c.line);
     EXPECT_NE(parsed.error->message.find(c.message), std::string::npos) << parsed.error->message;
     EXPECT_TRUE(parsed.entries.empty());
 }
 
-const std::string kHeader = "facesculpt-prefs 1\n";
-
-INSTANTIATE_TEST_SUITE_P(Headers, PrefsFileNotAStoreTest,
-                         ::testing::Values(DamageCase{"Empty", "", 1, "empty"},
-                                           DamageCase{
-                                               "OtherFile", "hello\ni a=1\n", 1,
-                                               "not a preferences file: first line is 'hello'"},
-                                           DamageCase{"NewerVersion", "facesculpt-prefs 2\ni a=1\n",
-                                                      1, "unsupported version '2'"},
-                                           DamageCase{"HeaderCutShort", "facesculpt-pr", 1,
-                                                      "does not end with a newline"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Headers, PrefsFileNotAStoreTest,
+    ::testing::Values(
+        DamageCase{"Empty", "", 1, "empty"},
+        DamageCase{"OtherFile", "hello\ni a=1\n", 1,
+                   "not a preferences file: first line is 'hello', not 'test-prefs 1'"},
+        DamageCase{"AnotherApplicationsStore", "other-prefs 1\ni a=1\n", 1,
+                   "not a preferences file"},
+        DamageCase{"MarkerWithMoreAfterIt", "test-prefsx 1\ni a=1\n", 1, "not a preferences file"},
+        DamageCase{"NewerVersion", "test-prefs 2\ni a=1\n", 1, "unsupported version '2'"},
+        DamageCase{"HeaderCutShort", "test-pr", 1, "first line is 'test-pr'"},
+        DamageCase{"OnlyAByteOrderMark", "\xef\xbb\xbf", 1, "empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A bad line between two good ones: it is dropped, named, and the others are kept.
 class PrefsFileDamagedLineTest : public ::testing::TestWithParam<DamageCase> {};
@@ -111,7 +116,7 @@ class PrefsFileDamagedLineTest : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(PrefsFileDamagedLineTest, DropsOnlyThatLine) {
     const DamageCase& c = GetParam();
     const PrefsParseResult parsed =
-        ParsePrefsFile(kHeader + "i before=1\n" + c.text + "s after=2\n");
+        ParsePrefsFile(kHeader + "i before=1\n" + c.text + "s after=2\n", kMarker);
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     ASSERT_EQ(parsed.droppedLines, 1);
     ASSERT_EQ(parsed.dropped.size(), 1u);
@@ -143,14 +148,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"CarriageReturnLineEnds", "i a=1\r\n", 3, "not an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrefsFileTest, ALastLineCutShortIsDropped) {
-    const PrefsParseResult parsed = ParsePrefsFile(kHeader + "i a=1\ni b=2");
-    ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.droppedLines, 1);
-    EXPECT_EQ(parsed.dropped[0].line, 3);
-    EXPECT_NE(parsed.dropped[0].message.find("does not end with a newline"), std::string::npos);
-    EXPECT_EQ(std::get<int>(parsed.entries.at("a")), 1);
-    EXPECT_FALSE(parsed.entries.contains("b"));
+// What an editor makes of a written store reads as that store, line numbers included.
+TEST(PrefsFileTest, EditorLineEndsAndByteOrderMarkReadAsTheWrittenStore) {
+    const PrefsEntries entries{{"CurrentLevel", 7}, {"Level", 2}, {"name", std::string("a b")}};
+    const std::string written = WritePrefsFile(entries, kMarker);
+    std::string crlf;
+    for (char c : written) {
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    const std::string bom = "\xef\xbb\xbf";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"crlf", crlf},
+        {"byte order mark", bom + written},
+        {"no final newline", written.substr(0, written.size() - 1)},
+        {"all three", bom + crlf.substr(0, crlf.size() - 2)},
+        {"crlf, no final newline but its \\r", crlf.substr(0, crlf.size() - 1)},
+    };
+    for (const auto& c : cases) {
+        const PrefsParseResult parsed = ParsePrefsFile(c.text, kMarker);
+        ASSERT_FALSE(parsed.Damaged()) << c.name;
+        EXPECT_TRUE(SamePrefsEntries(parsed.entries, entries)) << c.name;
+        EXPECT_EQ(parsed.lines, (PrefsLines{{"CurrentLevel", 2}, {"Level", 3}, {"name", 4}}))
+            << c.name;
+    }
+    const PrefsParseResult headerOnly = ParsePrefsFile("test-prefs 1", kMarker);
+    EXPECT_FALSE(headerOnly.Damaged());
+    EXPECT_TRUE(headerOnly.entries.empty());
 }
 
 TEST(PrefsFileTest, ListsTheFirstDroppedLinesAndCountsAll) {
@@ -159,7 +185,7 @@ TEST(PrefsFileTest, ListsTheFirstDroppedLinesAndCountsAll) {
         text += "garbage\n";
     }
     text += "i kept=7\n";
-    const PrefsParseResult parsed = ParsePrefsFile(text);
+    const PrefsParseResult parsed = ParsePrefsFile(text, kMarker);
     EXPECT_EQ(parsed.droppedLines, 1000);
     ASSERT_EQ(parsed.dropped.size(), PrefsParseResult::kMaxListedDrops);
     EXPECT_EQ(parsed.dropped.back().line, 1 + static_cast<int>(PrefsParseResult::kMaxListedDrops));

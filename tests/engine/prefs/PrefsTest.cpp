@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "FaultyFileSystem.h"
 #include "tests/support/LogCapture.h"
@@ -23,7 +25,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 Prefs Loaded(const std::string& path, FileSystem& fs = FileSystem::Real()) {
-    Prefs prefs(path, fs);
+    Prefs prefs(path, kDefaultPrefsMarker, fs);
     prefs.Load();
     return prefs;
 }
@@ -48,7 +50,7 @@ TEST(PrefsTest, ValuesSurviveReopenInANewFolder) {
         }
         ASSERT_TRUE(prefs.Save());
     }
-    const Prefs reopened = Loaded(path);
+    Prefs reopened = Loaded(path);
     for (const std::string& text : awkward) {
         EXPECT_EQ(reopened.GetString("s" + text), text);
         EXPECT_EQ(reopened.GetInt("i" + text), static_cast<int>(text.size()) - 4);
@@ -138,7 +140,7 @@ TEST(PrefsTest, AReservedKeyStaysAbsentUntilItIsWritten) {
     prefs.SetInt("Level", 3);  // written again once its reserved room is used
     EXPECT_TRUE(prefs.IsDirty());
     ASSERT_TRUE(prefs.Save());
-    const Prefs reopened = Loaded(path);
+    Prefs reopened = Loaded(path);
     EXPECT_EQ(reopened.GetInt("Level"), 3);
     EXPECT_EQ(reopened.GetFloat("Volume"), 0.5f);
     EXPECT_EQ(reopened.GetString("Name"), "Ann");
@@ -149,7 +151,7 @@ TEST(PrefsTest, AReservedKeyStaysAbsentUntilItIsWritten) {
 TEST(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
     TempDir dir;
     LogCapture log;
-    const Prefs prefs = Loaded(dir.File("prefs"));
+    Prefs prefs = Loaded(dir.File("prefs"));
     EXPECT_FALSE(prefs.HasKey(""));
     EXPECT_FALSE(prefs.IsDirty());
     EXPECT_TRUE(log.entries.empty());
@@ -158,7 +160,7 @@ TEST(PrefsTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
 TEST(PrefsTest, UnreadableFileIsReportedAndNeverOverwritten) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    const std::string contents = "facesculpt-prefs 1\ni a=1\n";
+    const std::string contents = "prefs 1\ni a=1\n";
     WriteBytes(path, contents);
     FaultyFileSystem fs;
     fs.failing = FsStep::Read;
@@ -220,16 +222,23 @@ INSTANTIATE_TEST_SUITE_P(
                                                    std::string(FileSystem::kMaxReadBytes + 1, 'x'));
                                         return dir.File("prefs");
                                     },
-                                    "too large for a store (1048577 bytes, at most 1048576)"}),
+                                    "too large for a store (1048577 bytes, at most 1048576)"},
+                      NotAStorePath{"SymlinkLoop",
+                                    [](const TempDir& dir) {
+                                        std::filesystem::create_symlink("other", dir.File("prefs"));
+                                        std::filesystem::create_symlink("prefs", dir.File("other"));
+                                        return dir.File("prefs");
+                                    },
+                                    "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsTest, AFileAtTheSizeCapIsRead) {
     TempDir dir;
     const std::string path = dir.File("prefs");
-    const std::string start = "facesculpt-prefs 1\ns big=";
+    const std::string start = "prefs 1\ns big=";
     WriteBytes(path, start + std::string(FileSystem::kMaxReadBytes - start.size() - 1, 'x') + "\n");
     LogCapture log;
-    const Prefs prefs = Loaded(path);
+    Prefs prefs = Loaded(path);
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(prefs.GetString("big").size(), FileSystem::kMaxReadBytes - start.size() - 1);
 }
@@ -238,7 +247,7 @@ TEST(PrefsTest, DamagedFileIsKeptAsideAndItsGoodLinesAreSalvaged) {
     TempDir dir;
     const std::string path = dir.File("prefs");
     const std::string damaged =
-        "facesculpt-prefs 1\ni CoinsCount=12\ni Level=abc\ni CurrentLevel=99999999999\n"
+        "prefs 1\ni CoinsCount=12\ni Level=abc\ni CurrentLevel=99999999999\n"
         "s name=x\n";
     WriteBytes(path, damaged);
     {
@@ -259,7 +268,7 @@ TEST(PrefsTest, DamagedFileIsKeptAsideAndItsGoodLinesAreSalvaged) {
         EXPECT_TRUE(prefs.FlushIfDirty());
     }
     LogCapture log;
-    const Prefs reopened = Loaded(path);
+    Prefs reopened = Loaded(path);
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(reopened.GetInt("CoinsCount"), 12);
     EXPECT_EQ(reopened.GetString("name"), "x");
@@ -276,7 +285,35 @@ TEST(PrefsTest, AFileThatIsNoStoreIsKeptAsideAndReplacedByAnEmptyStore) {
     EXPECT_TRUE(log.Contains(LogType::Error, "damaged file '" + path + "', line 1"));
     EXPECT_TRUE(log.Contains(LogType::Error, "kept it as '" + path + ".damaged'"));
     EXPECT_TRUE(prefs.FlushIfDirty());
-    EXPECT_EQ(ReadBytes(path), "facesculpt-prefs 1\n");
+    EXPECT_EQ(ReadBytes(path), "prefs 1\n");
+}
+
+// The application names its files: a store of another marker is no store of this one.
+TEST(PrefsTest, TheFileBeginsWithTheApplicationsMarker) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    {
+        Prefs prefs(path, "mygame-prefs");
+        prefs.SetInt("a", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(ReadBytes(path), "mygame-prefs 1\ni a=1\n");
+    Prefs same(path, "mygame-prefs");
+    same.Load();
+    EXPECT_EQ(same.GetInt("a"), 1);
+    LogCapture log;
+    Prefs other(path, "othergame-prefs");
+    other.Load();
+    EXPECT_FALSE(other.HasKey("a"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "not a preferences file"));
+}
+
+TEST(PrefsTest, AMarkerThatIsNotOnePrintableWordThrowsNamingIt) {
+    for (const std::string marker : {"", "two words", "tab\there", "line\nbreak"}) {
+        EXPECT_THAT([&] { Prefs prefs("", marker); },
+                    ::testing::ThrowsMessage<std::invalid_argument>(
+                        ::testing::HasSubstr("marker '" + marker + "'")));
+    }
 }
 
 TEST(PrefsTest, ACounterOutOfItsRangeReadsAsTheDefaultWithOneWarning) {
@@ -295,6 +332,32 @@ TEST(PrefsTest, ACounterOutOfItsRangeReadsAsTheDefaultWithOneWarning) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "'Level' holds -3, outside 0..1000; reading 0"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "'Coins' holds 40, outside 41..50; reading 41"));
     EXPECT_EQ(prefs.GetInt("Level"), -3);  // the stored value stays until it is written
+}
+
+// Only the file's own lines: what the program stored under another type reads as the default
+// without a word, as in AKeyHoldsOneTypeAndOtherTypesReadAsDefault.
+TEST(PrefsTest, AFileLineOfAnotherTypeIsDroppedWhenReadWithOneDamagedCopy) {
+    TempDir dir;
+    const std::string path = dir.File("prefs");
+    const std::string damaged = "prefs 1\ngarbage\ns Level=three\ns name=x\n";
+    WriteBytes(path, damaged);
+    LogCapture log;
+    Prefs prefs = Loaded(path);
+    ASSERT_TRUE(prefs.FlushIfDirty());  // the salvaged store, as soon as the first frame ends
+    prefs.SetInt("name", 5);
+    EXPECT_EQ(prefs.GetIntInRange("Level", 0, 100, 7), 7);
+    EXPECT_EQ(prefs.GetInt("Level", 7), 7);
+    EXPECT_EQ(prefs.GetString("name", "d"), "d");
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "'" + path +
+                                 "', line 3 dropped: 'Level' holds a string but is read as an "
+                                 "integer"));
+    EXPECT_EQ(log.Count(LogType::Warning), 3) << "line 2, the summary and line 3, once";
+    EXPECT_FALSE(prefs.HasKey("Level"));
+    EXPECT_TRUE(prefs.FlushIfDirty());
+    EXPECT_EQ(ReadBytes(path), "prefs 1\ni name=5\n");
+    EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged.1"));
 }
 
 TEST(PrefsTest, DamagedCopyTakesTheFirstFreeNumber) {

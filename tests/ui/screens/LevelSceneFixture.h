@@ -53,17 +53,6 @@ protected:
     // Somewhere on the start screen that only the tap-to-start area covers.
     static constexpr engine::Vector2 kOpenArea{360.f, 700.f};
 
-    // The errors and exceptions logged so far, one a line.
-    std::string Faults() const {
-        std::string faults;
-        for (const engine::testing::CapturedLog& entry : log.entries) {
-            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) {
-                faults += entry.message + "\n";
-            }
-        }
-        return faults;
-    }
-
     engine::testing::LogCapture log;  // first: it hears the whole scene
     engine::World world;
     LevelUi ui;

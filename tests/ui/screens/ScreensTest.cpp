@@ -150,7 +150,7 @@ TEST_F(Screens, EndScreensShowTheEmojiMadeWhenTheSceneWasBuilt) {
         EXPECT_EQ(image.Sprite()->pixelSize, engine::Vector2(120.f, 120.f));
         GUIManager::Close(c.screen);
     }
-    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(log.Faults(), "");
 }
 
 // Each way back to the level scene, pressed on screen.
