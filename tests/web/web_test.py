@@ -95,9 +95,6 @@ class DevTools:
              '--no-sandbox', '--no-first-run', '--no-default-browser-check',
              '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
              '--disable-backgrounding-occluded-windows', f'--window-size={WIDTH},{HEIGHT}',
-             # Frames as fast as the machine draws them: the built-in player steps 1/60 s per
-             # frame whatever the rate, so its lines stay the same and the test takes less time.
-             '--disable-frame-rate-limit', '--disable-gpu-vsync',
              f'--user-data-dir={profile}', '--remote-debugging-pipe', 'about:blank'],
             preexec_fn=place_pipes, close_fds=False, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
