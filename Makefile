@@ -1,6 +1,9 @@
 # The two commands a new user needs: `make play` and `make test`. `make help` lists the rest.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# ccache keys compilations by paths relative to the checkout, so every clone on the machine (CI's
+# among them) shares what another compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .DEFAULT_GOAL := build
 .PHONY: help deps build game test play install asan tsan bench fuzz format
