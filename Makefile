@@ -16,7 +16,7 @@ help:
 	@echo "make install  the game into PREFIX/bin and its data into PREFIX/share/facesculpt"
 	@echo "              (PREFIX=$(PREFIX))"
 	@echo "make asan     every test under AddressSanitizer + UndefinedBehaviorSanitizer"
-	@echo "make tsan     the log and console tests under ThreadSanitizer"
+	@echo "make tsan     the log, console and audio tests under ThreadSanitizer"
 	@echo "make bench    run every benchmark"
 	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (clang)"
 	@echo "make format   clang-format every source file"
@@ -68,7 +68,8 @@ asan: deps
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 
-# ThreadSanitizer over the code that other threads run: the log's hook and the console.
+# ThreadSanitizer over the code that other threads run: the log's hook, the console and the
+# audio device's sample ring.
 tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
@@ -80,7 +81,8 @@ bench: build
 # Each libFuzzer target for FUZZ_SECONDS (clang only), from its seed corpus in fuzz/corpus; a
 # finding fails and prints its reproducer (fuzz/run.sh).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := prefs_file language_file gltf_character config_asset material_assets
+FUZZ_TARGETS := prefs_file language_file gltf_character config_asset material_assets level_list \
+	png_sprite font audio_clip
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))

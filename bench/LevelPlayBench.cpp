@@ -7,9 +7,12 @@
 // first frame, whose start phase binds the scene; and the level-to-level scene load. The
 // player's report line, written by its end-of-level listener inside a frame, belongs to the
 // test harness, not the game: those allocations are counted apart (harness_allocs_per_level).
+// Sound is on (a fresh store): audible_frames_per_level counts the frames whose samples the
+// mixer made were not all silence.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -18,6 +21,8 @@
 #include "app/facesculpt/autoplay/Autoplay.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/level/LevelScene.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderBackend.h"
@@ -37,6 +42,7 @@ struct LevelPlay {
     uint64_t startFrameAllocations = 0;
     uint64_t sceneLoadAllocations = 0;
     uint64_t harnessAllocations = 0;
+    int64_t audibleFrames = 0;
 };
 
 engine::NullRenderBackend* backend = nullptr;
@@ -72,6 +78,14 @@ uint64_t Frame(engine::World& world, app::Autoplay& player) {
     return Step(world);
 }
 
+// Whether the frame's samples held any sound.
+bool Audible(engine::World& world) {
+    const auto& device =
+        dynamic_cast<const engine::NullAudioDevice&>(world.Service<engine::AudioMixer>().Device());
+    return std::any_of(device.LastFrame().begin(), device.LastFrame().end(),
+                       [](float sample) { return sample != 0.f; });
+}
+
 // Plays the first level from the frame after its scene load to the frame that loads the next
 // level (win screen and reward included); that frame's allocations are the scene load's.
 LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
@@ -91,6 +105,7 @@ LevelPlay PlayOneLevel(engine::World& world, app::Autoplay& player) {
             break;
         }
         ++play.frames;
+        play.audibleFrames += Audible(world) ? 1 : 0;
         play.allocations += allocations;
         play.allocatingFrames += allocations > 0 ? 1 : 0;
     }
@@ -124,6 +139,7 @@ void LevelPlayHeadless(benchmark::State& state) {
         total.startFrameAllocations += play.startFrameAllocations;
         total.sceneLoadAllocations += play.sceneLoadAllocations;
         total.harnessAllocations += play.harnessAllocations;
+        total.audibleFrames += play.audibleFrames;
         world.reset();
         state.ResumeTiming();
     }
@@ -140,6 +156,7 @@ void LevelPlayHeadless(benchmark::State& state) {
     state.counters["start_frame_allocs"] =
         static_cast<double>(total.startFrameAllocations) / levels;
     state.counters["scene_load_allocs"] = static_cast<double>(total.sceneLoadAllocations) / levels;
+    state.counters["audible_frames_per_level"] = static_cast<double>(total.audibleFrames) / levels;
     state.counters["harness_allocs_per_level"] =
         static_cast<double>(total.harnessAllocations) / levels;
 }

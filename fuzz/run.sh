@@ -21,9 +21,24 @@ for target in "$@"; do
     rm -rf "$findings" "$work"
     mkdir -p "$work" "$findings"
     options=(-max_total_time="$seconds" -timeout=10 -artifact_prefix="$findings/")
-    # The built-in character is a 1.2 MB file; libFuzzer would cut it at 1 MB.
-    [ "$target" = gltf_character ] && options+=(-max_len=2000000)
-    if "$binary" "${options[@]}" "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
+    corpora=("fuzz/corpus/$target")
+    case $target in
+        # The built-in character is a 1.2 MB file; libFuzzer would cut it at 1 MB.
+        gltf_character) options+=(-max_len=2000000) ;;
+        # Each JSON target's deep-nesting seed is 40 kB.
+        config_asset | material_assets | level_list) options+=(-max_len=65536) ;;
+        # The default font and its first 4 kB, from Debian's fonts-dejavu-core: seeds that
+        # are not kept in the repository.
+        font)
+            seeds=build/fuzz/seeds/font
+            mkdir -p "$seeds"
+            cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$seeds/"
+            head -c 4096 "$seeds/DejaVuSans.ttf" >"$seeds/cut_short.ttf"
+            corpora+=("$seeds")
+            options+=(-max_len=800000)
+            ;;
+    esac
+    if "$binary" "${options[@]}" "$work" "${corpora[@]}" >"$log" 2>&1; then
         echo "fuzz: $target: $(grep -E '^#[0-9]+' "$log" | tail -n 1)"
         continue
     fi

@@ -20,6 +20,7 @@
 #                                                         headers under its folder HEADERS into
 #                                                         include/NAME, with NAME.pc and a CMake
 #                                                         package that has the target NAME::NAME
+#                                                         and the package's upstream version
 #   headers PACKAGE                                       copy an installed -dev package
 # `library` compiles with no configure step: it suits sources that come with a configuration for
 # Emscripten (SDL's SDL_config_emscripten.h) or need none; a configure step of Emscripten's CMake
@@ -46,6 +47,11 @@ libraries=(
     "headers libglm-dev"
     "headers nlohmann-json3-dev"
     "headers libtinygltf-dev"
+)
+# Sound: SDL2_mixer opens the page's audio device (it needs SDL2, above); WAV is built in, so
+# every other decoder is left out.
+libraries+=(
+    "source libsdl2-mixer cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF"
 )
 
 # Debian's emscripten runs its JavaScript optimiser on Debian's acorn.
@@ -107,8 +113,8 @@ fetch_source() {
 
 # Compiles FILES of the source folder into libNAME.a with ninja, on every job.
 build_library() {
-    local dir=$1 name=$2 headers=$3
-    shift 3
+    local dir=$1 version=$2 name=$3 headers=$4
+    shift 4
     local obj=$root/obj/$name flags=(-O2 "-I$headers") files=() word file
     for word in "$@"; do
         case $word in
@@ -146,10 +152,26 @@ build_library() {
     printf 'prefix=%s\nName: %s\nDescription: %s from Debian source package\nVersion: 0\nLibs: -L${prefix}/lib -l%s\nCflags: -I${prefix}/include/%s\n' \
         "$prefix" "$name" "$name" "$name" "$name" >"$prefix/lib/pkgconfig/$name.pc"
     cat >"$prefix/lib/cmake/$name/${name}Config.cmake" <<EOF
-add_library($name::$name STATIC IMPORTED)
-set_target_properties($name::$name PROPERTIES
-    IMPORTED_LOCATION "$prefix/lib/lib$name.a"
-    INTERFACE_INCLUDE_DIRECTORIES "$prefix/include/$name")
+if(NOT TARGET $name::$name)  # a project may look for the package more than once
+    add_library($name::$name STATIC IMPORTED)
+    set_target_properties($name::$name PROPERTIES
+        IMPORTED_LOCATION "$prefix/lib/lib$name.a"
+        INTERFACE_INCLUDE_DIRECTORIES "$prefix/include/$name")
+endif()
+EOF
+    # The upstream part of the Debian version (no epoch, no +dfsg, no revision); a package
+    # that asks for a version of the same major one, no newer, takes it.
+    local upstream=${version#*:}
+    upstream=${upstream%%[+~-]*}
+    cat >"$prefix/lib/cmake/$name/${name}ConfigVersion.cmake" <<EOF
+set(PACKAGE_VERSION "$upstream")
+if(NOT PACKAGE_FIND_VERSION OR (PACKAGE_FIND_VERSION_MAJOR STREQUAL "${upstream%%.*}" AND
+   NOT PACKAGE_FIND_VERSION VERSION_GREATER PACKAGE_VERSION))
+    set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
+if(PACKAGE_FIND_VERSION VERSION_EQUAL PACKAGE_VERSION)
+    set(PACKAGE_VERSION_EXACT TRUE)
+endif()
 EOF
 }
 
@@ -172,7 +194,7 @@ build_source() {
         cmake --build "$root/obj/$package" -j "$jobs" >/dev/null
         cmake --install "$root/obj/$package" >/dev/null
         ;;
-    library) build_library "$dir" "$@" ;;
+    library) build_library "$dir" "$version" "$@" ;;
     *) echo "build-web-deps: $package: unknown build method '$method'" >&2 && return 1 ;;
     esac
 }

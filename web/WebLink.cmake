@@ -25,3 +25,7 @@ target_link_options(facesculpt PRIVATE
 file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${FACESCULPT_WEB_ASSETS}/*)
 set_property(TARGET facesculpt APPEND PROPERTY LINK_DEPENDS
     ${FACESCULPT_WEB_PRE} ${FACESCULPT_WEB_LIBRARY} ${FACESCULPT_WEB_FONT_FILE} ${web_asset_files})
+# Sound: what SDL's Web Audio driver needs of Emscripten's library (web/facesculpt-audio.js).
+set(FACESCULPT_WEB_AUDIO ${PROJECT_SOURCE_DIR}/web/facesculpt-audio.js)
+target_link_options(facesculpt PRIVATE "SHELL:--js-library ${FACESCULPT_WEB_AUDIO}")
+set_property(TARGET facesculpt APPEND PROPERTY LINK_DEPENDS ${FACESCULPT_WEB_AUDIO})

@@ -1,7 +1,9 @@
 #include "app/host/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace app {
 namespace {
@@ -41,23 +43,25 @@ bool ParseVector3(const std::string& text, glm::vec3& out) {
            std::isfinite(out.y) && std::isfinite(out.z);
 }
 
-}  // namespace
+// The shared flags' part of the usage, then their help lines.
+constexpr const char* kSharedUsage[] = {"[--headless | --window]",
+                                        "[--frames N]",
+                                        "[--size WxH]",
+                                        "[--dpi D]",
+                                        "[--screenshot FILE]",
+                                        "[--screenshot-frame K]",
+                                        "[--prefs FILE]",
+                                        "[--seed S]",
+                                        "[--assets DIR]",
+                                        "[--msaa N]",
+                                        "[--accel X,Y,Z]",
+                                        "[--no-analytics]"};
 
-const char* Usage() {
-    return "usage: facesculpt [--headless | --window] [--frames N] [--size WxH] [--dpi D]\n"
-           "                  [--screenshot FILE] [--screenshot-frame K] [--prefs FILE]\n"
-           "                  [--seed S] [--assets DIR] [--autoplay [--levels N]] [--msaa N]\n"
-           "                  [--accel X,Y,Z] [--no-analytics] [--scene NAME]\n"
-           "       facesculpt patterns FILE [--assets DIR]\n"
-           "       facesculpt validate [--assets DIR]\n"
-           "       facesculpt contact-sheet OUT.png [--assets DIR] [--seed S]\n"
-           "  patterns FILE        list the patterns and properties of the material registry\n"
-           "                       FILE (its materials named from DIR's material library)\n"
-           "  validate             check every designer file, one path:field: message line\n"
-           "                       per fault; exit 1 when there is any\n"
-           "  contact-sheet OUT.png  every level in play order, its distorted start face\n"
-           "                       beside its target face, in one PNG grid\n"
-           "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
+constexpr size_t kUsageWidth = 92;
+constexpr size_t kHelpColumn = 23;
+
+std::string SharedHelp(const std::string& name, const std::string& assetsDefault) {
+    return "  --headless           run without a window, offscreen, at a fixed 1/60 s step\n"
            "                       (600 frames unless --frames says otherwise)\n"
            "  --window             a window or nothing: when none opens, say why and exit\n"
            "                       with code 3 instead of running headless\n"
@@ -71,26 +75,96 @@ const char* Usage() {
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
            "  --seed S             seed of the random source (default 1)\n"
-           "  --assets DIR         read the game's data from DIR (default: the first of\n"
-           "                       <bin>/assets, <bin>/../share/facesculpt/assets, the\n"
-           "                       install prefix's and the source tree's assets folder)\n"
-           "  --autoplay           the built-in player plays, printing one\n"
-           "                       JSON line per finished level (no frame limit unless\n"
-           "                       --frames gives one)\n"
-           "  --levels N           levels the built-in player plays (default 1)\n"
+           "  --assets DIR         read the game's data from DIR (default: " +
+           (assetsDefault.empty() ? "the first of\n"
+                                    "                       <bin>/assets, <bin>/../share/" +
+                                        name +
+                                        "/assets, the\n"
+                                        "                       install prefix's and the "
+                                        "source tree's assets folder)\n"
+                                  : "\n                       " + assetsDefault + ")\n") +
            "  --msaa N             N samples per pixel (0 or 1: none; 4 in a window, none\n"
            "                       headless, unless given), at most what the GPU offers\n"
            "  --accel X,Y,Z        headless: the device's acceleration in g (default 0,0,0)\n"
-           "  --no-analytics       record nothing in the local analytics file\n"
-           "  --scene NAME         open the scene NAME (default: level; showcase: the\n"
-           "                       template's tools, played with --autoplay by its scripted\n"
-           "                       tour, one JSON line per step)\n";
+           "  --no-analytics       record nothing in the local analytics file\n";
+}
+
+bool IsCommand(const GameFlag& flag) {
+    return !flag.name.empty() && flag.name[0] != '-';
+}
+
+// The game's flag `arg`; a command only as the first argument.
+const GameFlag* FindFlag(const GameFlags& game, const std::string& arg, bool first) {
+    for (const GameFlag& flag : game.flags) {
+        if (flag.name == arg && (first || !IsCommand(flag))) {
+            return &flag;
+        }
+    }
+    return nullptr;
+}
+
+const std::string kNoValue;
+
+// A flag's help: its name (and value) in the first column, each of its lines in the second.
+std::string FlagHelp(const GameFlag& flag) {
+    std::string left = flag.name + (flag.valueName.empty() ? "" : " " + flag.valueName);
+    std::string text =
+        "  " + left +
+        std::string(left.size() + 4 > kHelpColumn ? 2 : kHelpColumn - 2 - left.size(), ' ');
+    for (size_t at = 0; at < flag.help.size();) {
+        const size_t end = std::min(flag.help.find('\n', at), flag.help.size());
+        if (at > 0) {
+            text += std::string(kHelpColumn, ' ');
+        }
+        text += flag.help.substr(at, end - at) + "\n";
+        at = end + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Usage(const std::string& name, const GameFlags& game,
+                  const std::string& assetsDefault) {
+    const std::string head = "usage: " + name + " ";
+    std::vector<std::string> items(std::begin(kSharedUsage), std::end(kSharedUsage));
+    for (const GameFlag& flag : game.flags) {
+        if (!IsCommand(flag) && !flag.usage.empty()) {
+            items.push_back(flag.usage);
+        }
+    }
+    std::string text = head;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && text.size() - lineStart + 1 + items[i].size() > kUsageWidth) {
+            text += "\n";
+            lineStart = text.size();
+            text += std::string(head.size(), ' ');
+        } else if (i > 0) {
+            text += ' ';
+        }
+        text += items[i];
+    }
+    text += "\n";
+    std::string help;
+    for (const GameFlag& flag : game.flags) {
+        if (IsCommand(flag)) {
+            text += "       " + name + " " + flag.usage + "\n";
+            help += FlagHelp(flag);
+        }
+    }
+    help += SharedHelp(name, assetsDefault);
+    for (const GameFlag& flag : game.flags) {
+        if (!IsCommand(flag)) {
+            help += FlagHelp(flag);
+        }
+    }
+    return text + help;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            std::string& error) {
+                                            std::string& error, const GameFlags& game) {
     CommandLine line;
-    bool levelsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -100,42 +174,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
-        if (i == 0 && arg == "patterns") {
-            const std::string* v = value("patterns");
-            if (!v) {
-                error = "patterns needs a registry file";
-                return std::nullopt;
-            }
-            line.patternsFile = *v;
-        } else if (i == 0 && arg == "validate") {
-            line.validate = true;
-        } else if (i == 0 && arg == "contact-sheet") {
-            const std::string* v = value("contact-sheet");
-            if (!v || v->empty()) {
-                error = "contact-sheet needs an output PNG file";
-                return std::nullopt;
-            }
-            line.contactSheetPath = *v;
-        } else if (arg == "--scene") {
-            const std::string* v = value("--scene");
-            if (!v) {
-                return std::nullopt;
-            }
-            line.scene = *v;
-        } else if (arg == "--headless") {
+        if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--window") {
             line.windowOnly = true;
-        } else if (arg == "--autoplay") {
-            line.autoplay = true;
-        } else if (arg == "--levels") {
-            const std::string* v = value("--levels");
-            if (!v || !ParseNumber(std::string_view(*v), line.levels) || line.levels < 1) {
-                if (v)
-                    error = "--levels needs a whole number >= 1, got '" + *v + "'";
-                return std::nullopt;
-            }
-            levelsGiven = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--frames") {
@@ -222,6 +264,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
         } else if (arg == "--no-analytics") {
             line.analytics = false;
+        } else if (const GameFlag* flag = FindFlag(game, arg, i == 0)) {
+            const std::string* v = flag->valueName.empty() ? &kNoValue : value(arg.c_str());
+            if (!v && !flag->missing.empty()) {
+                error = flag->missing;
+            }
+            if (!v || !flag->read(*v, error)) {
+                return std::nullopt;
+            }
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
@@ -231,9 +281,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--headless and --window exclude each other";
         return std::nullopt;
     }
-    if (levelsGiven && !line.autoplay) {
-        error = "--levels needs --autoplay";
-        return std::nullopt;
+    if (game.check) {
+        error = game.check();
+        if (!error.empty()) {
+            return std::nullopt;
+        }
     }
     if (line.screenshotFrame && line.screenshotPath.empty()) {
         error = "--screenshot-frame needs --screenshot FILE";

@@ -9,6 +9,7 @@
 #include "app/host/FrameOutput.h"
 #include "app/host/GuiEvents.h"
 #include "app/host/HeadlessHost.h"
+#include "app/host/HostAudio.h"
 #include "app/host/QuitSignals.h"
 #include "app/host/RunEnd.h"
 #include "app/host/SaveFailureBanner.h"
@@ -71,6 +72,7 @@ int RunWindowHost(engine::World& world, const CommandLine& line, const BeforeFra
     output.AttachGui(gui);
     input.SyncScreen(world.GetInput());
     world.SetRenderCallback([&output] { output.Render(); });
+    const HostAudio audio(world, {});
     SaveFailureBanner banner;
     FrameCap frameCap(engine::GlSurfaceOptions{}.vsync);
 

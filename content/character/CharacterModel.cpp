@@ -1,18 +1,27 @@
 #include "content/character/CharacterModel.h"
 
 #include <algorithm>
-#include <climits>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "content/character/CharacterModelReader.h"
 #include "content/character/EmbeddedBuffers.h"
 #include "content/character/GltfFile.h"
+#include "content/character/GltfFileAccess.h"
 #include "content/character/TinyGltf.h"
+#include "engine/platform/FileBytes.h"
 #include "src/data/JsonAsset.h"
+#include "src/data/JsonScan.h"
 
 namespace {
+
+constexpr size_t kMaxFileBytes = GltfFileAccess::MaxFileBytes;
+// tinygltf reads extras and extensions recursively.
+constexpr int kMaxDepth = 256;
+// tinygltf holds the JSON twice while it parses (its parser's tree, then the model), each value
+// at some 200 bytes; a character's JSON, its buffers taken out, is some 100 kB of a few
+// thousand values.
+constexpr size_t kMaxJsonBytes = JsonDocument::MaxBytes;
+constexpr size_t kMaxValues = size_t{1} << 20;
 
 // Images are not part of a character's look (TinyGltf.h): skip their data.
 bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int,
@@ -20,76 +29,89 @@ bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, i
     return true;
 }
 
-// Files as tinygltf sees them: the buffers taken out of the text, then the files of the
-// character's folder (none for a file given as bytes: it has no folder to read buffers from).
-struct Files {
-    const EmbeddedBuffers& embedded;
-    bool folder;
-};
-
-bool FileExists(const std::string& path, void* files) {
-    const auto& f = *static_cast<const Files*>(files);
-    return f.embedded.Find(path) || (f.folder && tinygltf::FileExists(path, nullptr));
-}
-std::string ExpandFilePath(const std::string& path, void* files) {
-    const auto& f = *static_cast<const Files*>(files);
-    return f.folder && !f.embedded.Find(path) ? tinygltf::ExpandFilePath(path, nullptr) : path;
-}
-bool ReadFile(std::vector<unsigned char>* out, std::string* err, const std::string& path,
-              void* files) {
-    const auto& f = *static_cast<const Files*>(files);
-    if (const std::vector<unsigned char>* bytes = f.embedded.Find(path)) {
-        *out = *bytes;
-        return true;
-    }
-    if (f.folder) {
-        return tinygltf::ReadWholeFile(out, err, path, nullptr);
-    }
-    *err += "'" + path + "' is not read: the buffers must be embedded\n";
-    return false;
-}
-bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
-    return false;
-}
-
 // tinygltf's reason, short: its parser may quote a whole embedded buffer.
 std::string Reason(const std::string& error) {
     constexpr size_t Longest = 160;
-    std::string line = error.substr(0, error.find('\n'));
-    if (line.size() > Longest) {
-        line = line.substr(0, Longest) + "...";
-    }
+    const std::string line = JsonExcerpt(error.substr(0, error.find('\n')), Longest);
     return line.empty() ? "it is not glTF" : line;
+}
+
+// The JSON chunk of a binary glTF (a 12-byte header, then chunks of length, type, data); empty
+// when the file is too damaged to have one, for tinygltf to report.
+std::string_view GlbJson(std::string_view bytes) {
+    constexpr size_t kHeader = 12;
+    constexpr size_t kChunkHeader = 8;
+    if (bytes.size() < kHeader + kChunkHeader || bytes.substr(16, 4) != "JSON") {
+        return {};
+    }
+    const auto* length = reinterpret_cast<const unsigned char*>(bytes.data() + kHeader);
+    const size_t size = length[0] | length[1] << 8 | length[2] << 16 | size_t{length[3]} << 24;
+    return bytes.substr(kHeader + kChunkHeader, size);
+}
+
+// Refuses a text tinygltf would recurse too deep into or build too much of; keys given twice
+// are reported.
+void CheckJson(std::string_view json, const std::string& name, AssetFaults* faults) {
+    if (json.size() > kMaxJsonBytes) {
+        throw AssetError(name + ": its JSON holds " + std::to_string(json.size()) +
+                         " bytes besides its buffers; glTF files are read up to " +
+                         std::to_string(kMaxJsonBytes));
+    }
+    const JsonScan scan = ScanJson(json, kMaxDepth);
+    if (scan.depth > kMaxDepth) {
+        throw AssetError(name + ": nested " + std::to_string(scan.depth) +
+                         " levels deep; glTF files are read to " + std::to_string(kMaxDepth));
+    }
+    if (scan.values > kMaxValues) {
+        throw AssetError(name + ": holds " + std::to_string(scan.values) +
+                         " JSON values; glTF files are read up to " + std::to_string(kMaxValues));
+    }
+    ReportDuplicateKeys(name, scan.duplicateKeys, faults);
+}
+
+void CheckImageUris(const tinygltf::Model& model, const std::string& name) {
+    for (const tinygltf::Image& image : model.images) {
+        if (const std::string why = UriRefusal(image.uri); !image.uri.empty() && !why.empty()) {
+            throw AssetError(name + ": uri '" + image.uri + "' " + why);
+        }
+    }
 }
 
 // `folder`: where buffers named by a relative uri are read from; none to refuse them.
 CharacterModel Parse(std::string_view bytes, const std::string& name,
-                     std::optional<std::filesystem::path> folder) {
-    if (bytes.size() > UINT_MAX) {
-        throw AssetError(name + ": too large to be a character");
+                     std::optional<std::filesystem::path> folder, AssetFaults* faults) {
+    if (bytes.size() > kMaxFileBytes) {
+        throw AssetError(name + ": " + std::to_string(bytes.size()) + " bytes, more than the " +
+                         std::to_string(kMaxFileBytes) + " read for a character");
     }
     const bool binary = bytes.substr(0, 4) == "glTF";
     const EmbeddedBuffers embedded = binary ? EmbeddedBuffers() : TakeEmbeddedBuffers(bytes);
-    Files files{embedded, folder.has_value()};
+    const std::string_view text = embedded.json.empty() ? bytes : std::string_view(embedded.json);
+    CheckJson(binary ? GlbJson(bytes) : text, name, faults);
+    GltfFileAccess files(embedded, std::move(folder));
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(IgnoreImage, nullptr);
-    loader.SetFsCallbacks({FileExists, ExpandFilePath, ReadFile, RefuseWrite, &files});
-    const std::string_view text = embedded.json.empty() ? bytes : std::string_view(embedded.json);
+    loader.SetFsCallbacks(files.Callbacks());
     tinygltf::Model model;
     std::string error;
     std::string warning;
-    const std::string baseDir = folder ? folder->string() : "";
     bool parsed =
-        binary ? loader.LoadBinaryFromMemory(&model, &error, &warning,
-                                             reinterpret_cast<const unsigned char*>(bytes.data()),
-                                             static_cast<unsigned int>(bytes.size()), baseDir)
-               : loader.LoadASCIIFromString(&model, &error, &warning, text.data(),
-                                            static_cast<unsigned int>(text.size()), baseDir);
+        binary
+            ? loader.LoadBinaryFromMemory(&model, &error, &warning,
+                                          reinterpret_cast<const unsigned char*>(bytes.data()),
+                                          static_cast<unsigned int>(bytes.size()), files.BaseDir())
+            : loader.LoadASCIIFromString(&model, &error, &warning, text.data(),
+                                         static_cast<unsigned int>(text.size()), files.BaseDir());
+    if (!files.Refused().empty()) {
+        throw AssetError(name + ": " + files.Refused());
+    }
     if (!parsed) {
         throw AssetError(name + ": not a readable glTF file: " + Reason(error));
     }
+    CheckImageUris(model, name);
     if (model.asset.version.substr(0, 2) != "2.") {
-        throw AssetError(name + ": glTF version '" + model.asset.version + "' is not 2.x");
+        throw AssetError(name + ": glTF version '" + JsonExcerpt(model.asset.version, 20) +
+                         "' is not 2.x");
     }
     return CharacterModelReader(GltfFile(model, name)).Read();
 }
@@ -102,18 +124,16 @@ std::shared_ptr<engine::Material> CharacterModel::FindMaterial(std::string_view 
     return found == materials.end() ? nullptr : *found;
 }
 
-CharacterModel LoadCharacterModel(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw AssetError(file.string() + ": cannot be opened");
+CharacterModel LoadCharacterModel(const std::filesystem::path& file, AssetFaults* faults) {
+    std::string bytes;
+    try {
+        bytes = engine::ReadFileBytes(file, kMaxFileBytes);
+    } catch (const engine::FileReadError& error) {
+        throw AssetError(file.string() + ": cannot be read: " + error.what());
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw AssetError(file.string() + ": cannot be read");
-    }
-    return Parse(bytes, file.string(), file.parent_path());
+    return Parse(bytes, file.string(), file.parent_path(), faults);
 }
 
 CharacterModel ParseCharacterModel(std::string_view bytes, const std::string& name) {
-    return Parse(bytes, name, std::nullopt);
+    return Parse(bytes, name, std::nullopt, nullptr);
 }

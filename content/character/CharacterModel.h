@@ -18,10 +18,12 @@
 // character looks along -z, towards a camera that looks along +z; its left stays +x, and
 // front faces stay counter-clockwise on screen.
 //
-// Both loaders throw AssetError naming the file and what is wrong with it: a damaged file, a
-// missing node, morph targets that do not fit the layout (not 22, names missing, empty or
-// repeated, counts that differ between primitives), indexes out of range. They never crash on
-// any input.
+// Both loaders throw AssetError naming the file and what is wrong with it: a damaged file, one
+// larger than 64 MB, with more than 16 MB of JSON besides its buffers, more than 2^20 JSON
+// values or nested deeper than 256 levels, a buffer or image uri that is neither a
+// data: uri nor a relative path inside the character's folder, a missing node, morph targets
+// that do not fit the layout (not 22, names missing, empty or repeated, counts that differ
+// between primitives), indexes out of range. They never crash on any input.
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +34,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "src/data/AssetError.h"
 
 // A node's transform, local to its parent node, in engine space.
 struct NamedPlacement {
@@ -64,8 +67,9 @@ struct CharacterModel {
     std::shared_ptr<engine::Material> FindMaterial(std::string_view name) const;
 };
 
-// Reads the file, and buffers it names beside it.
-CharacterModel LoadCharacterModel(const std::filesystem::path& file);
+// Reads the file, and buffers it names inside its folder. A key given twice in an object keeps
+// its last value; it is a fault in `faults` when given, else a logged warning.
+CharacterModel LoadCharacterModel(const std::filesystem::path& file, AssetFaults* faults = nullptr);
 // Reads a file's bytes; `name` stands for the file in errors. Buffers must be embedded: no
 // other file is opened.
 CharacterModel ParseCharacterModel(std::string_view bytes, const std::string& name);

@@ -66,14 +66,15 @@ int CharacterModelReader::NodeNamed(const std::string& name) const {
 void CharacterModelReader::ExpectParent(int node, int parent) const {
     const auto& nodes = file_.Model().nodes;
     if (parents_[static_cast<size_t>(node)] != parent) {
-        file_.Fail("node '" + nodes[static_cast<size_t>(node)].name +
-                   "' must be a child of node '" + nodes[static_cast<size_t>(parent)].name + "'");
+        file_.Fail("node " + GltfFile::Quoted(nodes[static_cast<size_t>(node)].name) +
+                   " must be a child of node " +
+                   GltfFile::Quoted(nodes[static_cast<size_t>(parent)].name));
     }
 }
 
 NamedPlacement CharacterModelReader::Placement(int index) const {
     const tinygltf::Node& node = file_.Model().nodes[static_cast<size_t>(index)];
-    const std::string label = "node '" + node.name + "'";
+    const std::string label = "node " + GltfFile::Quoted(node.name);
     glm::dvec3 translation(0.0);
     glm::dquat rotation(1.0, 0.0, 0.0, 0.0);
     glm::dvec3 scale(1.0);
@@ -138,7 +139,8 @@ CharacterMesh CharacterModelReader::MeshOf(
     int node, int targetCount, std::span<const std::shared_ptr<engine::Material>> materials) const {
     const tinygltf::Model& model = file_.Model();
     int mesh = model.nodes[static_cast<size_t>(node)].mesh;
-    const std::string label = "node '" + model.nodes[static_cast<size_t>(node)].name + "'";
+    const std::string label =
+        "node " + GltfFile::Quoted(model.nodes[static_cast<size_t>(node)].name);
     if (mesh < 0) {
         file_.Fail(label + " has no mesh");
     }
@@ -159,7 +161,7 @@ std::vector<NamedPlacement> CharacterModelReader::Marked(const std::string& key,
         if (!nodes[i].extras.Has(key)) {
             continue;
         }
-        const std::string label = "node '" + nodes[i].name + "'";
+        const std::string label = "node " + GltfFile::Quoted(nodes[i].name);
         const tinygltf::Value& mark = nodes[i].extras.Get(key);
         double value = mark.IsNumber() ? mark.GetNumberAsDouble() : -1.0;
         auto slot = std::find(wanted.begin(), wanted.end(), value) - wanted.begin();
@@ -170,8 +172,9 @@ std::vector<NamedPlacement> CharacterModelReader::Marked(const std::string& key,
         }
         int& earlier = found[static_cast<size_t>(slot)];
         if (earlier != -1) {
-            file_.Fail(label + " and node '" + nodes[static_cast<size_t>(earlier)].name +
-                       "' both have extras." + key + " " + Number(value));
+            file_.Fail(label + " and node " +
+                       GltfFile::Quoted(nodes[static_cast<size_t>(earlier)].name) +
+                       " both have extras." + key + " " + Number(value));
         }
         ExpectParent(static_cast<int>(i), parent);
         earlier = static_cast<int>(i);
@@ -185,8 +188,8 @@ std::vector<NamedPlacement> CharacterModelReader::Marked(const std::string& key,
         NamedPlacement& placement = placements.emplace_back(Placement(found[slot]));
         placement.index = wanted[slot];
         if (!(placement.scale.x > 0.f && placement.scale.y > 0.f && placement.scale.z > 0.f)) {
-            file_.Fail("node '" + placement.name +
-                       "': its scale, the size of its box, must be above 0 on every axis");
+            file_.Fail("node " + GltfFile::Quoted(placement.name) +
+                       ": its scale, the size of its box, must be above 0 on every axis");
         }
     }
     return placements;
@@ -196,9 +199,10 @@ void CharacterModelReader::CheckSameTargets(const engine::Mesh& outline,
                                             const engine::Mesh& face) const {
     for (int i = 0; i < face.BlendShapeCount(); ++i) {
         if (outline.GetBlendShapeName(i) != face.GetBlendShapeName(i)) {
-            file_.Fail("mesh '" + outline.Name() + "' names morph target " + std::to_string(i) +
-                       " '" + outline.GetBlendShapeName(i) + "', but the face names it '" +
-                       face.GetBlendShapeName(i) + "'; the outline follows the face by index");
+            file_.Fail("mesh " + GltfFile::Quoted(outline.Name()) + " names morph target " +
+                       std::to_string(i) + " " + GltfFile::Quoted(outline.GetBlendShapeName(i)) +
+                       ", but the face names it " + GltfFile::Quoted(face.GetBlendShapeName(i)) +
+                       "; the outline follows the face by index");
         }
     }
 }
@@ -206,7 +210,7 @@ void CharacterModelReader::CheckSameTargets(const engine::Mesh& outline,
 void CharacterModelReader::CheckSubMeshes(const CharacterMesh& mesh, int atLeast,
                                           const std::string& why) const {
     if (mesh.mesh->SubMeshCount() < atLeast) {
-        file_.Fail("mesh '" + mesh.mesh->Name() + "' has " +
+        file_.Fail("mesh " + GltfFile::Quoted(mesh.mesh->Name()) + " has " +
                    std::to_string(mesh.mesh->SubMeshCount()) + " primitives; it needs at least " +
                    std::to_string(atLeast) + ": " + why);
     }

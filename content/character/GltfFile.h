@@ -15,6 +15,8 @@ public:
     const std::string& Name() const { return name_; }
     // Throws AssetError "name: what".
     [[noreturn]] void Fail(const std::string& what) const;
+    // A name from the file as errors quote it: in quotes, cut to a short excerpt.
+    static std::string Quoted(const std::string& name);
 
 private:
     const tinygltf::Model& model_;

@@ -44,7 +44,7 @@ engine::Color GltfMaterialReader::ColorOf(const std::vector<double>& channels,
 std::shared_ptr<engine::Material> GltfMaterialReader::Read(size_t index) const {
     const tinygltf::Material& m = file_.Model().materials[index];
     std::string name = m.name.empty() ? "material " + std::to_string(index) : m.name;
-    std::string what = "material '" + name + "'";
+    std::string what = "material " + GltfFile::Quoted(name);
     const tinygltf::Value& extras = m.extras;
     std::string shader = "Standard";
     if (extras.Has("shader")) {

@@ -18,7 +18,8 @@ struct PrimitiveSpan {
 }  // namespace
 
 std::string GltfMeshReader::Label(const tinygltf::Mesh& mesh, int index) {
-    return mesh.name.empty() ? "mesh " + std::to_string(index) : "mesh '" + mesh.name + "'";
+    return mesh.name.empty() ? "mesh " + std::to_string(index)
+                             : "mesh " + GltfFile::Quoted(mesh.name);
 }
 
 std::vector<std::string> GltfMeshReader::TargetNames(const tinygltf::Mesh& mesh,
@@ -49,7 +50,7 @@ std::vector<std::string> GltfMeshReader::TargetNames(const tinygltf::Mesh& mesh,
         }
         auto [earlier, added] = seen.emplace(name, i);
         if (!added) {
-            file_.Fail(where + " repeats the name '" + name + "' of target " +
+            file_.Fail(where + " repeats the name " + GltfFile::Quoted(name) + " of target " +
                        std::to_string(earlier->second));
         }
         names.push_back(name);

@@ -12,14 +12,18 @@
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
 #include "content/level/LevelDebugServices.h"
+#include "content/level/LevelSounds.h"
 #include "content/ui/LevelUi.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PointerColliderEvents.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderWarmup.h"
+#include "engine/ui/Button.h"
 #include "src/config/ConfigLoader.h"
 #include "src/data/JsonAsset.h"
 #include "src/economy/CoinsManager.h"
+#include "src/economy/ImprovementBuyButton.h"
 #include "src/economy/PurchasesManager.h"
 #include "src/effects/GradientSky.h"
 #include "src/effects/LightController.h"
@@ -131,6 +135,33 @@ void BuildManagers(const LevelSceneData& data, HumanMoving& humanMoving) {
     object.AddComponent<PurchasesManager>();
 }
 
+engine::AudioSource& AddSource(std::string name, Transform& parent) {
+    return GameObject::Create(std::move(name), &parent).AddComponent<engine::AudioSource>();
+}
+
+// After the level's character: the sounds hook to its zones and its controller when they wake.
+void BuildSounds(const LevelSoundClips& clips, const LevelUi& ui) {
+    GameObject& object = GameObject::Create("LevelSounds");
+    LevelSounds::Wiring wiring;
+    engine::AudioSource& effects = AddSource("Effects", object.GetTransform());
+    effects.SetVolume(LevelSounds::EffectsVolume);
+    wiring.effects = &effects;
+    engine::AudioSource& drag = AddSource("Drag", object.GetTransform());
+    drag.SetClip(clips.drag);
+    drag.SetLoop(true);
+    wiring.drag = &drag;
+    wiring.soundToggle = ui.soundToggle;
+    wiring.vibrationToggle = ui.vibrationToggle;
+    wiring.clickButtons = {ui.doubleButton, ui.noThanksButton, ui.continueButton,
+                           ui.loseNextButton};
+    for (const engine::Ref<ImprovementBuyButton>& buy : ui.improvementButtons) {
+        wiring.purchaseButtons.push_back(buy->GetComponent<engine::Button>());
+    }
+    auto& sounds = object.AddComponent<LevelSounds>();
+    sounds.SetClips(clips);
+    sounds.SetWiring(std::move(wiring));
+}
+
 bool NamesGltfFile(std::string_view character) {
     return character.ends_with(".gltf");
 }
@@ -147,11 +178,12 @@ bool StaysInCharacters(const std::filesystem::path& file) {
 // The glTF files the listed levels name as their character, each once, in list order. The
 // list and its levels have passed LoadLevelList; they are read again for the field to blame.
 std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelList) {
-    const JsonDocument list(levelList);
+    AssetFaults warnedOnLoad;  // keys given twice, logged by LoadLevelList already
+    const JsonDocument list(levelList, &warnedOnLoad);
     const std::filesystem::path characters = levelList.parent_path().parent_path() / "characters";
     std::vector<std::string> names;
     for (const std::string& file : list.Root().Member("levels").Strings()) {
-        const JsonDocument level(levelList.parent_path() / file);
+        const JsonDocument level(levelList.parent_path() / file, &warnedOnLoad);
         const JsonField character = level.Root().Member("character");
         const std::string name = character.String();
         if (LevelScene::CharacterFile(character, characters) &&
@@ -201,6 +233,7 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     data.overridesInstaller = LoadOverridesInstaller(installers / "OverridesInstaller.json");
     data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
     data.patterns = LevelPatterns::Load(assetsRoot);
+    data.sounds = LevelSoundClips::Load(assetsRoot / "sounds");
     return data;
 }
 
@@ -233,6 +266,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     auto& binding = GameObject::Create("LevelCharacter").AddComponent<LevelCharacterBinding>();
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
+    BuildSounds(data.sounds, ui);
     GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
     BuildLevelDebugServices(data.dataInstaller);
     // Last: it wakes after everything above, and the backend makes what the scene will draw.

@@ -15,6 +15,8 @@
 //   the UI of content/ui   (BuildLevelUi)
 //   LevelCharacter         LevelCharacterBinding: the built character's face lines to the
 //                          staging, its reference face to the play screen
+//   LevelSounds            LevelSounds (the game's sounds and vibration), its AudioSources
+//                          on the children Effects and Drag
 //   the services of LevelDebugServices.h (analytics starter, debug console)
 
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "content/level/LevelPatterns.h"
+#include "content/level/LevelSoundClips.h"
 
 #include "src/config/LevelSO.h"
 #include "src/data/ArtInstaller.h"
@@ -42,6 +45,7 @@ struct LevelSceneData {
     OverridesInstaller overridesInstaller;
     std::vector<LevelSO> levels;
     LevelPatternAssets patterns;  // <assets>/materials
+    LevelSoundClips sounds;       // <assets>/sounds
 };
 
 // A character template the level scene registered, and the model it reads when first used.
@@ -63,8 +67,9 @@ public:
     // What the world's Resources read: <assets>/Resources.
     static std::filesystem::path ResourcesRoot(const std::filesystem::path& assetsRoot);
 
-    // The installers of <assets>/installers and the level list <assets>/levels/levels.json.
-    // Throws AssetError naming the file, the field and the value of bad data.
+    // The installers of <assets>/installers, the level list <assets>/levels/levels.json and
+    // the sounds of <assets>/sounds (decoded here, once). Throws AssetError naming the file,
+    // the field and the value of bad data, engine::AudioClipError naming a bad sound file.
     static LevelSceneData Load(const std::filesystem::path& assetsRoot);
     // Loads the data, registers the character templates, then registers the scene with
     // `world` under BuildIndex. <assets>/characters/Character.gltf becomes the template

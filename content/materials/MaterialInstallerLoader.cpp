@@ -80,7 +80,7 @@ std::shared_ptr<MaterialInstallerData> LoadMaterialInstaller(const std::filesyst
                                                              const MaterialLibrary& library,
                                                              AssetFaults* faults) {
     std::optional<JsonDocument> document;
-    if (!ReadChecked(faults, [&] { document.emplace(file); })) {
+    if (!ReadChecked(faults, [&] { document.emplace(file, faults); })) {
         return nullptr;
     }
     const JsonField root = document->Root();

@@ -55,7 +55,7 @@ MaterialLibrary MaterialLibrary::Load(const std::filesystem::path& file, AssetFa
     MaterialLibrary library;
     library.file_ = file.string();
     std::optional<JsonDocument> document;
-    library.listed_ = ReadChecked(faults, [&] { document.emplace(file); });
+    library.listed_ = ReadChecked(faults, [&] { document.emplace(file, faults); });
     if (!document) {
         return library;
     }

@@ -70,7 +70,7 @@ ScenePatterns LoadScenePatterns(const std::filesystem::path& file,
                                 AssetFaults* faults) {
     ScenePatterns patterns;
     std::optional<JsonDocument> document;
-    if (!ReadChecked(faults, [&] { document.emplace(file); })) {
+    if (!ReadChecked(faults, [&] { document.emplace(file, faults); })) {
         return patterns;
     }
     const JsonField root = document->Root();

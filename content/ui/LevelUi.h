@@ -7,7 +7,8 @@
 //     GameplayMenu             play screen (hidden): level label, match slider, done button,
 //                              the reference face preview
 //     StartGameMenu            start screen (shown): full-screen tap-to-start area, level bar,
-//                              level label, progress bar, the two improvement buttons
+//                              level label, progress bar, the two improvement buttons,
+//                              the sound and vibration toggles
 //     EndGameWinMenu           win screen (hidden): title, emoji, "Match N%", NextLevelPanel
 //     EndGameLoseMenu          lose screen (hidden)
 //     ReviveMenu               revive screen (hidden) with its countdown
@@ -51,6 +52,7 @@ class NextLevelPanel;
 class ProgressBar;
 class ReviveMenu;
 class ReviveTimer;
+class SettingToggle;
 class StartGameMenu;
 class TapToStartButton;
 class UiPlayerController;
@@ -70,6 +72,8 @@ struct LevelUi {
     engine::Ref<LevelText> levelText;
     engine::Ref<ProgressBar> progressBar;
     engine::Ref<ImprovementBuyButton> improvementButtons[2];
+    engine::Ref<SettingToggle> soundToggle;
+    engine::Ref<SettingToggle> vibrationToggle;
 
     engine::Ref<GameplayMenu> gameplayMenu;
     engine::Ref<UiPlayerController> playerController;

@@ -14,6 +14,7 @@
 #include "src/economy/ImprovementBuyButton.h"
 #include "src/economy/ImprovementLevelText.h"
 #include "src/economy/ImprovementPriceText.h"
+#include "src/framework/PrefsKeys.h"
 #include "src/ui/screens/ScreenTextKeys.h"
 #include "src/ui/screens/StartGameMenu.h"
 #include "src/ui/screens/TapToStartButton.h"
@@ -21,6 +22,7 @@
 #include "src/ui/widgets/LevelBar.h"
 #include "src/ui/widgets/LevelText.h"
 #include "src/ui/widgets/ProgressBar.h"
+#include "src/ui/widgets/SettingToggle.h"
 
 namespace LevelUiParts {
 
@@ -102,6 +104,19 @@ ImprovementBuyButton& BuildImprovement(engine::Transform& menu, const engine::Fo
     return buy;
 }
 
+// An on/off setting between the purchase buttons and the hint, right of the centre (debug
+// builds keep the left for the showcase button).
+SettingToggle& BuildToggle(engine::Transform& menu, const engine::FontRef& font, const char* name,
+                           float x, const char* key, const char* textKey) {
+    engine::RectTransform& rect =
+        UiFactory::Element(name, menu, Bottom, Bottom, {x, 305.f}, {160.f, 56.f});
+    UiFactory::AddButton(rect, UiPalette::Positive, textKey, font, UiPalette::SmallSize);
+    auto& toggle = rect.GetGameObject().AddComponent<SettingToggle>();
+    toggle.SetKey(key);
+    toggle.SetColors(UiPalette::Positive, UiPalette::Neutral);
+    return toggle;
+}
+
 }  // namespace
 
 void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, LevelUi& ui) {
@@ -132,6 +147,10 @@ void BuildStartScreen(engine::Transform& canvas, const engine::FontRef& font, Le
 
     ui.improvementButtons[0] = &BuildImprovement(parent, font, true);
     ui.improvementButtons[1] = &BuildImprovement(parent, font, false);
+    ui.soundToggle =
+        &BuildToggle(parent, font, "SoundToggle", 95.f, PrefsKeys::SoundOn, ScreenTextKeys::Sound);
+    ui.vibrationToggle = &BuildToggle(parent, font, "VibrationToggle", 265.f,
+                                      PrefsKeys::VibrationOn, ScreenTextKeys::Vibration);
 #ifndef NDEBUG
     // Debug builds: a way into the showcase of the template's tools, when the app has it.
     if (!engine::World::Current().HasScene(ShowcaseSceneIndex)) {

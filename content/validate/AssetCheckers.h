@@ -18,3 +18,5 @@ void CheckSprites(AssetValidation& run);
 void CheckMaterials(AssetValidation& run);
 // bots/: every state graph (BotStates.json, the bots' graph, must be there).
 void CheckStateGraphs(AssetValidation& run);
+// sounds/: every sound file of the level, decoded as the level reads it.
+void CheckSounds(AssetValidation& run);

@@ -44,6 +44,7 @@ const std::vector<AssetChecker>& AssetCheckers() {
         {"sprites", CheckSprites},
         {"material library, registry and scene patterns", CheckMaterials},
         {"state graphs", CheckStateGraphs},
+        {"sounds", CheckSounds},
     };
     return checkers;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "content/validate/AssetValidation.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/FontFile.h"
+#include "engine/ui/gl/FontProbe.h"
 #include "src/localization/LanguageFile.h"
+#include "src/ui/screens/ScreenTextKeys.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr char kEnglishCode[] = "en";
 struct CheckedLanguage {
     std::string name;
     std::string code;
+    std::string font;  // the header's font index, as written
     std::string file;  // the first file of the language, where its missing keys are reported
     LanguageDictionary entries;
 };
@@ -57,19 +61,57 @@ void CheckFile(AssetValidation& run, const engine::TextAsset& asset, size_t font
         run.Add(file, "line 1", error + "; the game skips this file");
         return;
     }
-    languages.push_back({parse.header[0], parse.header[1], file, std::move(parse.entries)});
+    languages.push_back(
+        {parse.header[0], parse.header[1], parse.header[3], file, std::move(parse.entries)});
 }
 
-// A font whose file is missing shows its language in the default font instead.
+std::filesystem::path FontFile(const AssetValidation& run, const std::string& font) {
+    return engine::FontFiles::Resolve(run.Root() / "Resources", LanguageFontPath(font));
+}
+
+// Every font must load; a font whose file is missing shows its languages in the default font
+// instead.
 void CheckFonts(AssetValidation& run, const std::vector<std::string>& fonts) {
     const std::filesystem::path art = run.Root() / "installers" / "ArtInstaller.json";
     for (size_t i = 0; i < fonts.size(); ++i) {
-        const std::filesystem::path file =
-            engine::FontFiles::Resolve(run.Root() / "Resources", LanguageFontPath(fonts[i]));
+        const std::string field = "LanguageFonts[" + std::to_string(i) + "]";
+        const std::filesystem::path file = FontFile(run, fonts[i]);
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) {
-            run.Add(art, "LanguageFonts[" + std::to_string(i) + "]",
+            run.Add(art, field,
                     "no font file " + file.string() + "; its languages show the default font");
+        } else if (const auto faults = engine::ProbeFont(file, ""); !faults.empty()) {
+            run.Add(art, field, file.string() + " " + faults[0]);
+        }
+    }
+}
+
+// Each language's own texts, its name included, rendered in the font its header names.
+void CheckLanguageFont(AssetValidation& run, const CheckedLanguage& language,
+                       const std::vector<std::string>& fonts) {
+    const std::optional<int> index = ParseHeaderInteger(language.font);
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= fonts.size()) {
+        return;  // reported with the header
+    }
+    const std::filesystem::path file = FontFile(run, fonts[static_cast<size_t>(*index)]);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || !engine::ProbeFont(file, "").empty()) {
+        return;  // reported with the fonts
+    }
+    std::string text = language.name;
+    for (const auto& [key, value] : language.entries) {
+        text += value;
+    }
+    for (const std::string& fault : engine::ProbeFont(file, text)) {
+        run.Add(language.file, "(texts)", "its font " + file.string() + " " + fault);
+    }
+}
+
+// English is what every language falls back to: it must hold every key the game asks for.
+void CheckEnglishHasUsedKeys(AssetValidation& run, const CheckedLanguage& english) {
+    for (const char* key : ScreenTextKeys::UsedKeys) {
+        if (!english.entries.contains(key)) {
+            run.Add(english.file, key, "missing; the game shows this text");
         }
     }
 }
@@ -87,10 +129,20 @@ void CheckLanguages(AssetValidation& run) {
         return;
     }
     // Without the art installer the font indexes cannot be checked; its fault is reported.
-    const size_t fontCount = run.Art() ? run.Art()->LanguageFonts.size() : SIZE_MAX;
+    const size_t fontCount = run.Art() ? FontIndexLimit(run.Art()->LanguageFonts) : SIZE_MAX;
     std::vector<CheckedLanguage> languages;
-    for (const engine::TextAsset& asset : engine::Resources(folder).LoadAllText("")) {
+    std::vector<engine::TextReadFailure> unread;
+    for (const engine::TextAsset& asset : engine::Resources(folder).LoadAllText("", &unread)) {
         CheckFile(run, asset, fontCount, languages);
+    }
+    for (const engine::TextReadFailure& failure : unread) {
+        run.Add(failure.path, "(file)",
+                "cannot be read: " + failure.reason + "; the game skips this file");
+    }
+    if (run.Art()) {
+        for (const CheckedLanguage& language : languages) {
+            CheckLanguageFont(run, language, run.Art()->LanguageFonts);
+        }
     }
     const auto english =
         std::find_if(languages.begin(), languages.end(),
@@ -100,6 +152,7 @@ void CheckLanguages(AssetValidation& run) {
                 "no language has the code \"en\", the one all others fall back to");
         return;
     }
+    CheckEnglishHasUsedKeys(run, *english);
     std::vector<std::string> keys;
     for (const auto& [key, value] : english->entries) {
         keys.push_back(key);

@@ -24,9 +24,11 @@ public:
     const CharacterModel* Get(const std::filesystem::path& file) {
         auto [entry, added] = models_.try_emplace(file.string());
         if (added) {
+            AssetFaults faults;
             run_.Check(file, [&] {
-                entry->second = std::make_unique<CharacterModel>(LoadCharacterModel(file));
+                entry->second = std::make_unique<CharacterModel>(LoadCharacterModel(file, &faults));
             });
+            run_.Add(file, faults);
         }
         return entry->second.get();
     }
@@ -65,7 +67,8 @@ void CheckLevel(AssetValidation& run, CharacterModels& models, const std::filesy
     const std::filesystem::path characters = run.Root() / "characters";
     std::optional<std::filesystem::path> characterFile;
     const bool named = run.Check(file, [&] {
-        const JsonDocument document(file);
+        AssetFaults reportedAbove;  // its keys given twice
+        const JsonDocument document(file, &reportedAbove);
         characterFile = LevelScene::CharacterFile(document.Root().Member("character"), characters);
     });
     if (!named) {

@@ -20,6 +20,8 @@ void CheckStateGraphs(AssetValidation& run) {
     }
     std::sort(graphs.begin(), graphs.end());
     for (const std::filesystem::path& graph : graphs) {
-        run.Check(graph, [&] { LoadStateGraph(graph); });
+        AssetFaults faults;
+        run.Check(graph, [&] { LoadStateGraph(graph, &faults); });
+        run.Add(graph, faults);
     }
 }

@@ -191,9 +191,13 @@ glm::vec3 Transform::Right() const {
     return Rotation() * glm::vec3(1, 0, 0);
 }
 
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1.f), localScale_);
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.f), localScale_);
+    const glm::mat4 local = LocalMatrix();
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 

@@ -63,6 +63,7 @@ public:
     glm::vec3 Up() const;
     glm::vec3 Right() const;
 
+    glm::mat4 LocalMatrix() const;  // the local values as one matrix, in the parent's space
     glm::mat4 LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 point) const;

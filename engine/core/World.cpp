@@ -508,6 +508,9 @@ void World::Step(float deltaTime) {
         render_();
     }
     EndFrame();
+    for (size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->FrameEnded(deltaTime);
+    }
 }
 
 void World::RunFixedSteps() {

@@ -1,9 +1,10 @@
 #pragma once
 // A per-world subsystem or registry that lives outside the core (the physics world, the
-// navigation mesh, the render backend, templates, pools, the immediate GUI, ...): the world
-// makes it on first use (World::Service), tells it of scene builds and unloads, steps it in the
-// fixed phase and after the Updates, and destroys it after every object is gone, in the
-// reverse order the services were made. Main thread only.
+// navigation mesh, the render backend, templates, pools, the immediate GUI, the audio mixer,
+// ...): the world makes it on first use (World::Service), tells it of scene builds and
+// unloads, steps it in the fixed phase, after the Updates and at the end of the frame, and
+// destroys it after every object is gone, in the reverse order the services were made. Main
+// thread only.
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
     // After the frame's last fixed step: `interpolation` (0..1) is how far the frame's game
     // time has gone into the next fixed step.
     virtual void AfterFixedSteps(float interpolation) { (void)interpolation; }
+    // Last in the frame, after its end (destroys, scene load, preference flush), with the
+    // frame's real time (time scale not applied).
+    virtual void FrameEnded(float realSeconds) { (void)realSeconds; }
 };
 
 }  // namespace engine

@@ -180,20 +180,53 @@ void Gui::Label(std::string_view text, Color color) {
     ImGui::PopStyleColor();
 }
 
-void Gui::LabelWithBadge(std::string_view text, std::string_view badge, Color color) {
-    RequireWindow("LabelWithBadge");
-    Label(text, color);
+void Gui::Text(std::string_view text) {
+    RequireWindow("Text");
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+}
+
+void Gui::Badge(std::string_view badge) {
+    RequireWindow("Badge");
     const ImGuiStyle& style = ImGui::GetStyle();
     const ImVec2 badgeSize = ImGui::CalcTextSize(badge.data(), badge.data() + badge.size());
     const float right = ImGui::GetWindowContentRegionMax().x;
     ImGui::SameLine(
         std::max(right - badgeSize.x - style.FramePadding.x * 2.f,
                  ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x + style.ItemSpacing.x));
-    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(color));
     ImGui::PushID(static_cast<int>(ImGui::GetCursorPosY()));
     ImGui::Button(WidgetLabel(badge));  // a box: it does nothing when clicked
     ImGui::PopID();
+}
+
+void Gui::PushTextColor(Color color) {
+    RequireWindow("PushTextColor");
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(color));
+}
+
+void Gui::PopTextColor() {
+    RequireWindow("PopTextColor");
     ImGui::PopStyleColor();
+}
+
+void Gui::ClippedRows(int count, float rowHeight, Delegate<void(int)> drawRow) {
+    detail::GuiOpenWindow& window = RequireWindow("ClippedRows");
+    if (count <= 0) {
+        return;
+    }
+    if (!(rowHeight > 0.f)) {
+        throw std::invalid_argument("Gui::ClippedRows needs a positive row height, not " +
+                                    std::to_string(rowHeight));
+    }
+    const float height = rowHeight * window.scale;
+    ImGuiListClipper clipper;
+    clipper.Begin(count, height);
+    while (clipper.Step()) {
+        const float top = ImGui::GetCursorPosY();
+        for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) {
+            ImGui::SetCursorPosY(top + static_cast<float>(row - clipper.DisplayStart) * height);
+            drawRow(row);
+        }
+    }
 }
 
 bool Gui::Button(std::string_view label, std::string_view tooltip) {
@@ -249,6 +282,11 @@ float Gui::EndFlow() {
 float Gui::RowHeight() {
     detail::GuiOpenWindow& window = RequireWindow("RowHeight");
     return ImGui::GetFrameHeightWithSpacing() / window.scale;
+}
+
+float Gui::TextRowHeight() {
+    detail::GuiOpenWindow& window = RequireWindow("TextRowHeight");
+    return ImGui::GetTextLineHeightWithSpacing() / window.scale;
 }
 
 void Gui::OverlayLine(Vector2 from, Vector2 to, Color color, float thickness) {

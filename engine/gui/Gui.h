@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/core/Delegate.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -38,8 +39,20 @@ public:
     static ScrollViewMetrics EndScrollView(Vector2& scroll);
 
     static void Label(std::string_view text, Color color);
-    // A label, a flexible gap, and `badge` in a box at the right edge.
-    static void LabelWithBadge(std::string_view text, std::string_view badge, Color color);
+    // Text in the colour PushTextColor set last (the style's without one).
+    static void Text(std::string_view text);
+    // `badge` in a box at the right edge of the row just laid out, after a flexible gap.
+    static void Badge(std::string_view badge);
+    // The colour of the text that follows, until the matching PopTextColor. A list of many
+    // rows pushes one per run of rows of the same colour, not one per row.
+    static void PushTextColor(Color color);
+    static void PopTextColor();
+
+    // A list of `count` rows of `rowHeight` GUI pixels each (spacing below included) of which
+    // only those in view are laid out: `drawRow(row)` is called for each of them, in order,
+    // with the cursor at the row's top. The list takes its full height, so the scroll view
+    // around it scrolls as if every row were there.
+    static void ClippedRows(int count, float rowHeight, Delegate<void(int)> drawRow);
     // True in the frame it is clicked. The tooltip shows while the pointer rests on it.
     static bool Button(std::string_view label, std::string_view tooltip = {});
     // A check box that edits `value`; true in the frame it changed.
@@ -54,8 +67,10 @@ public:
     static void BeginFlow();
     static void FlowGap(float gap);
     static float EndFlow();
-    // Height of one row of widgets (a button or toggle), in GUI pixels.
+    // Height of one row of widgets (a button or toggle) and of one line of text in the current
+    // font, spacing below included, in GUI pixels.
     static float RowHeight();
+    static float TextRowHeight();
     // A line over everything, outside any window (debug overlays): from `from` to `to` in GUI
     // pixels, `thickness` pixels wide.
     static void OverlayLine(Vector2 from, Vector2 to, Color color, float thickness = 2.f);

@@ -583,6 +583,9 @@ void BulletScene::SyncFromTransforms() {
             dynamics_->updateSingleAabb(&body);
             continue;
         }
+        if (transform.HierarchyChangeStamp() == entry->writtenStamp) {
+            continue;  // untouched since its pose was written
+        }
         const Vector3 position = transform.Position();
         const Quaternion rotation = transform.Rotation();
         if (!SamePose(position, rotation, entry->writtenPosition, entry->writtenRotation)) {
@@ -613,7 +616,12 @@ void BulletScene::SortWriteOrder() {
     bodies_.Compact();
     writeOrder_.clear();
     for (size_t i = 0; i < bodies_.OrderSize(); ++i) {
-        writeOrder_.push_back(bodies_.Get(bodies_.OrderAt(i)));
+        BodyEntry* entry = bodies_.Get(bodies_.OrderAt(i));
+        const Transform* parent = entry->owner->GetTransform().Parent();
+        const Rigidbody* above =
+            parent ? parent->GetGameObject().GetComponent<Rigidbody>() : nullptr;
+        entry->parentBody = above ? above->handle_ : PoolHandle{};
+        writeOrder_.push_back(entry);
     }
     std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                      [](const BodyEntry* a, const BodyEntry* b) { return a->depth < b->depth; });
@@ -649,12 +657,7 @@ void BulletScene::WriteToTransforms() {
             continue;  // follows its transform, or asleep where it was written
         }
         entry->hasKinematicTarget = false;
-        Transform& transform = entry->owner->GetTransform();
-        const btTransform pose = entry->ObjectPose();
-        transform.SetPosition(FromBt(pose.getOrigin()));
-        transform.SetRotation(FromBt(pose.getRotation()));
-        entry->writtenPosition = transform.Position();
-        entry->writtenRotation = transform.Rotation();
+        WritePose(*entry, entry->ObjectPose());
         dynamics_->updateSingleAabb(&body);  // ray casts before the next step see it here
     }
 }
@@ -672,13 +675,39 @@ void BulletScene::AfterFixedSteps(float interpolation) {
         const btTransform between(
             entry->previous.getRotation().slerp(current.getRotation(), interpolation),
             entry->previous.getOrigin().lerp(current.getOrigin(), interpolation));
-        const btTransform pose = between * entry->offset.inverse();
-        Transform& transform = entry->owner->GetTransform();
-        transform.SetPosition(FromBt(pose.getOrigin()));
-        transform.SetRotation(FromBt(pose.getRotation()));
-        entry->writtenPosition = transform.Position();
-        entry->writtenRotation = transform.Rotation();
+        WritePose(*entry, between * entry->offset.inverse());
     }
+}
+
+void BulletScene::WritePose(BodyEntry& entry, const btTransform& objectPose) {
+    // The same arithmetic as Transform's SetPosition, SetRotation, Position and Rotation, so
+    // the values are those the transform reports; only the parent's world matrix and rotation
+    // are taken once, from the parent body's write when nothing above it changed since.
+    Transform& transform = entry.owner->GetTransform();
+    const Vector3 position = FromBt(objectPose.getOrigin());
+    const Quaternion rotation = FromBt(objectPose.getRotation());
+    const Transform* parent = transform.Parent();
+    if (!parent) {
+        transform.SetLocalPosition(position);
+        transform.SetLocalRotation(rotation);
+        entry.writtenPosition = transform.LocalPosition();
+        entry.writtenRotation = transform.LocalRotation();
+        entry.writtenMatrix = transform.LocalMatrix();
+    } else {
+        const BodyEntry* above = bodies_.Get(entry.parentBody);
+        const bool known = above && &above->owner->GetTransform() == parent &&
+                           above->writtenStamp != 0 &&
+                           parent->HierarchyChangeStamp() == above->writtenStamp;
+        const glm::mat4 parentMatrix = known ? above->writtenMatrix : parent->LocalToWorldMatrix();
+        const Quaternion parentRotation = known ? above->writtenRotation : parent->Rotation();
+        transform.SetLocalPosition(Vector3(glm::inverse(parentMatrix) * glm::vec4(position, 1.f)));
+        transform.SetLocalRotation(glm::inverse(parentRotation) * rotation);
+        entry.writtenPosition = Vector3(parentMatrix * glm::vec4(transform.LocalPosition(), 1.f));
+        entry.writtenRotation = parentRotation * transform.LocalRotation();
+        entry.writtenMatrix = parentMatrix * transform.LocalMatrix();
+    }
+    // The newest stamp of all, so also its hierarchy's.
+    entry.writtenStamp = transform.ChangeStamp();
 }
 
 // ---- queries ------------------------------------------------------------------------------

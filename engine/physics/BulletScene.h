@@ -9,6 +9,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <glm/mat4x4.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,12 @@ struct BodyEntry {
     // What its transform was last given (or read): a different pose was set by code.
     Vector3 writtenPosition{0.f};
     Quaternion writtenRotation{1.f, 0.f, 0.f, 0.f};
+    // The world matrix its pose write left, true while the transform's hierarchy change stamp
+    // is still writtenStamp (0: none): a child body's write starts from it instead of walking
+    // the parents again.
+    glm::mat4 writtenMatrix{1.f};
+    uint64_t writtenStamp = 0;
+    PoolHandle parentBody;  // the body on its transform's parent, as of the last sort
     bool hasKinematicTarget = false;
 
     // The object's pose, from the body's; and the body's from the object's.
@@ -127,6 +135,7 @@ private:
     void RebuildBodyShape(BodyEntry& entry);
     void ApplySettings(BodyEntry& entry);
     void WriteToTransforms();
+    void WritePose(BodyEntry& entry, const btTransform& objectPose);
     void DropConstraintsOf(const btRigidBody& body);
     void RemoveConstraint(JointEntry& entry);
     void BuildJoint(JointEntry& entry);

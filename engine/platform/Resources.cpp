@@ -1,15 +1,12 @@
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/FileBytes.h"
 
 namespace engine {
 namespace {
@@ -24,28 +21,20 @@ bool IsHidden(const fs::path& file) {
     return file.filename().string().starts_with('.');
 }
 
-// The whole file, or nothing (logged). C stdio, because it reports read errors reliably.
-std::optional<TextAsset> ReadFile(const fs::path& file) {
-    const auto fail = [&file]() {
-        Debug::LogError("Resources: cannot read " + Quoted(file.string()) + ": " +
-                        std::strerror(errno));
+// The whole file, or nothing: the reason goes to `failures` when given, else to the log.
+std::optional<TextAsset> ReadFile(const fs::path& file, std::vector<TextReadFailure>* failures) {
+    try {
+        return TextAsset{file.stem().string(), ReadFileBytes(file, Resources::MaxTextBytes),
+                         file.string()};
+    } catch (const FileReadError& error) {
+        if (failures) {
+            failures->push_back({file.string(), error.what()});
+        } else {
+            Debug::LogError("Resources: cannot read " + Quoted(file.string()) + ": " +
+                            error.what());
+        }
         return std::nullopt;
-    };
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
-                                                           &std::fclose);
-    if (!stream) {
-        return fail();
     }
-    TextAsset asset{file.stem().string(), {}, file.string()};
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
-        asset.text.append(buffer, count);
-    }
-    if (std::ferror(stream.get())) {
-        return fail();
-    }
-    return asset;
 }
 
 }  // namespace
@@ -65,7 +54,8 @@ std::optional<fs::path> Resources::Resolve(std::string_view relative) const {
     return root_ / path;
 }
 
-std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) const {
+std::vector<TextAsset> Resources::LoadAllText(std::string_view folder,
+                                              std::vector<TextReadFailure>* failures) const {
     std::vector<TextAsset> assets;
     const std::optional<fs::path> directory = Resolve(folder);
     if (!directory) {
@@ -81,8 +71,9 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) const {
     std::vector<fs::path> files;
     for (fs::directory_iterator it(*directory, error), end; !error && it != end;
          it.increment(error)) {
+        // Anything but a folder is read, so a link that leads nowhere is reported with why.
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && !IsHidden(it->path())) {
+        if (!it->is_directory(typeError) && !IsHidden(it->path())) {
             files.push_back(it->path());
         }
     }
@@ -96,7 +87,7 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) const {
 
     assets.reserve(files.size());
     for (const fs::path& file : files) {
-        if (std::optional<TextAsset> asset = ReadFile(file)) {
+        if (std::optional<TextAsset> asset = ReadFile(file, failures)) {
             assets.push_back(std::move(*asset));
         }
     }
@@ -114,7 +105,7 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) const {
                           ")");
         return std::nullopt;
     }
-    return ReadFile(*file);
+    return ReadFile(*file, nullptr);
 }
 
 }  // namespace engine

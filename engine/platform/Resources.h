@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,17 +16,28 @@
 
 namespace engine {
 
+// A file that could not be read, and why (the system's reason, or its size).
+struct TextReadFailure {
+    std::string path;
+    std::string reason;
+};
+
 class Resources {
 public:
+    // A text resource larger than this is refused unread (language files are a few kB).
+    static constexpr size_t MaxTextBytes = size_t{4} << 20;
+
     explicit Resources(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
 
     // Every regular file directly in `folder` (not in its subfolders), sorted by file name,
     // byte-wise ascending. Hidden files (names starting with ".") are skipped. A missing folder
-    // gives an empty list and a warning; an unreadable file is skipped with an error; a refused
-    // path gives an empty list and an error. An empty `folder` is the root itself.
-    std::vector<TextAsset> LoadAllText(std::string_view folder) const;
+    // gives an empty list and a warning; an unreadable file is skipped with an error, or, with
+    // `failures`, listed there instead; a refused path gives an empty list and an error. An
+    // empty `folder` is the root itself.
+    std::vector<TextAsset> LoadAllText(std::string_view folder,
+                                       std::vector<TextReadFailure>* failures = nullptr) const;
 
     // One file, named with its extension ("Lang/English.txt"). Nothing, with a warning, when it
     // does not exist; nothing, with an error, when it cannot be read or the path is refused.

@@ -14,8 +14,9 @@ int KnownState(const engine::StateGraph& graph, const JsonField& field) {
 
 }  // namespace
 
-std::shared_ptr<const engine::StateGraph> LoadStateGraph(const std::filesystem::path& file) {
-    const JsonDocument document(file);
+std::shared_ptr<const engine::StateGraph> LoadStateGraph(const std::filesystem::path& file,
+                                                         AssetFaults* faults) {
+    const JsonDocument document(file, faults);
     const JsonField root = document.Root();
     root.ExpectOnly({"start", "states", "transitions"});
     auto graph = std::make_shared<engine::StateGraph>();

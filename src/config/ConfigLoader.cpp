@@ -44,7 +44,7 @@ void ReadStrings(const JsonField& object, const char* name, std::vector<std::str
 // The parsed file, or nothing when it cannot be read (kept in `faults`, or thrown).
 std::optional<JsonDocument> OpenChecked(const std::filesystem::path& file, AssetFaults* faults) {
     std::optional<JsonDocument> document;
-    ReadChecked(faults, [&] { document.emplace(file); });
+    ReadChecked(faults, [&] { document.emplace(file, faults); });
     return document;
 }
 

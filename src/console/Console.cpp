@@ -1,7 +1,9 @@
 #include "src/console/Console.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -108,6 +110,7 @@ void Console::Add(Log& log) {
     logs_.push_back(std::move(log));
     if (restrictLogCount_ && logs_.size() > static_cast<size_t>(maxLogCount_)) {
         logs_.erase(logs_.begin(), logs_.end() - maxLogCount_);
+        ++logsCut_;
     }
 }
 
@@ -140,22 +143,45 @@ void Console::DrawLogsList() {
     engine::Gui::BeginScrollView(scrollPosition_,
                                  toolbarHeight_ > 0.f ? toolbarHeight_ : engine::Gui::RowHeight());
     engine::Gui::SetFontSize(static_cast<float>(logFontSize_));
-    ForEachShownEntry([this](const Log& log) {
-        const engine::Color color = LogTypeColor(log.type);
-        if (isCollapsed_) {
-            char badge[16];
-            const auto end = std::to_chars(badge, badge + sizeof badge, log.count).ptr;
-            engine::Gui::LabelWithBadge(log.GetTruncatedMessage(),
-                                        std::string_view(badge, end - badge), color);
-            return;
-        }
-        for (int32_t line = 0; line < log.count; ++line) {
-            engine::Gui::Label(log.GetTruncatedMessage(), color);
-        }
-    });
+    const ConsoleRows& rows = SyncedRows();
+    // Collapsed rows hold the count's box, which is taller than a line of text. Past the
+    // largest count a list can take, the last rows are not drawn.
+    const float rowHeight = isCollapsed_ ? engine::Gui::RowHeight() : engine::Gui::TextRowHeight();
+    const auto rowCount =
+        static_cast<int>(std::min<int64_t>(rows.Count(), std::numeric_limits<int>::max()));
+    rowColorPushed_ = false;
+    engine::Gui::ClippedRows(rowCount, rowHeight, [this](int row) { DrawRow(row); });
+    if (rowColorPushed_) {
+        engine::Gui::PopTextColor();
+    }
     const engine::ScrollViewMetrics metrics = engine::Gui::EndScrollView(scrollPosition_);
     if (IsScrolledToBottom(metrics.contentHeight, metrics.viewHeight, metrics.innerMargins)) {
         scrollPosition_ = kFollowBottom;
+    }
+}
+
+const ConsoleRows& Console::SyncedRows() const {
+    rows_.Sync(logs_, logsCut_, {logTypeFilters_, isCollapsed_, onlyLastMessage_});
+    return rows_;
+}
+
+void Console::DrawRow(int row) {
+    const ConsoleRows::Place place = rows_.At(row);
+    const Log& log = logs_[place.entry];
+    const engine::Color color = LogTypeColor(log.type);
+    if (!rowColorPushed_ || !(color == rowColor_)) {
+        if (rowColorPushed_) {
+            engine::Gui::PopTextColor();
+        }
+        engine::Gui::PushTextColor(color);
+        rowColor_ = color;
+        rowColorPushed_ = true;
+    }
+    engine::Gui::Text(ConsoleRows::Line(log.GetTruncatedMessage(), place.line));
+    if (isCollapsed_ && place.line == 0) {
+        char badge[16];
+        const auto end = std::to_chars(badge, badge + sizeof badge, log.count).ptr;
+        engine::Gui::Badge(std::string_view(badge, static_cast<size_t>(end - badge)));
     }
 }
 
@@ -171,6 +197,7 @@ void Console::DrawToolbar() {
     engine::Gui::BeginFlow();
     if (engine::Gui::Button(clearLabel.text, clearLabel.tooltip)) {
         logs_.clear();
+        ++logsCut_;
     }
     for (engine::LogType kind : toolbarKinds) {
         engine::Gui::Toggle(engine::LogTypeName(kind), logTypeFilters_[Index(kind)]);

@@ -19,6 +19,7 @@
 #include "engine/platform/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "src/console/ConcurrentQueue.h"
+#include "src/console/ConsoleRows.h"
 #include "src/console/Log.h"
 
 class Console : public engine::Component {
@@ -106,6 +107,8 @@ private:
     bool Shaken(float now) const;
     void OnGUI();
     void DrawLogsList();
+    void DrawRow(int row);
+    const ConsoleRows& SyncedRows() const;
     void DrawToolbar();
     bool IsScrolledToBottom(float contentHeight, float viewHeight, float innerMargins) const;
 
@@ -125,6 +128,10 @@ private:
     bool isCollapsed_ = false;
     bool isVisible_ = false;
     std::vector<Log> logs_;
+    uint64_t logsCut_ = 0;         // times entries were removed: the rows are rebuilt
+    mutable ConsoleRows rows_;     // follows logs_ and the settings when asked
+    bool rowColorPushed_ = false;  // while the list is drawn: a run's colour is pushed
+    engine::Color rowColor_;
     ConcurrentQueue<Log> queuedLogs_;
     engine::Vector2 scrollPosition_{0.f, 0.f};
     engine::Rect titleBarRect_{0.f, 0.f, 10000.f, 20.f};
@@ -139,18 +146,7 @@ private:
 
 template <class Visit>
 void Console::ForEachShownEntry(Visit&& visit) const {
-    if (onlyLastMessage_) {
-        for (auto entry = logs_.rbegin(); entry != logs_.rend(); ++entry) {
-            if (LogTypeFilter(entry->type)) {
-                visit(*entry);
-                return;
-            }
-        }
-        return;
-    }
-    for (const Log& entry : logs_) {
-        if (LogTypeFilter(entry.type)) {
-            visit(entry);
-        }
+    for (size_t entry : SyncedRows().Entries()) {
+        visit(logs_[entry]);
     }
 }

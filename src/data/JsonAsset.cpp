@@ -1,17 +1,55 @@
 #include "src/data/JsonAsset.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "engine/log/Debug.h"
+#include "engine/platform/FileBytes.h"
+#include "src/data/JsonScan.h"
 
 namespace {
 
+constexpr size_t kShownValue = 60;
+
+void AppendText(const std::string& text, std::string& out) {
+    out += nlohmann::json(JsonExcerpt(text, kShownValue))
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// `value` as JSON, written only until `out` is longer than kShownValue: a value may be a
+// whole file. Recursion is bounded by JsonDocument::MaxDepth.
+void AppendValue(const nlohmann::json& value, std::string& out) {
+    const bool object = value.is_object();
+    if (!object && !value.is_array()) {
+        if (value.is_string()) {
+            AppendText(value.get_ref<const std::string&>(), out);
+        } else {
+            out += value.dump();
+        }
+        return;
+    }
+    out += object ? '{' : '[';
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (out.size() > kShownValue) {
+            return;
+        }
+        if (it != value.begin()) {
+            out += ',';
+        }
+        if (object) {
+            AppendText(it.key(), out);
+            out += ':';
+        }
+        AppendValue(*it, out);
+    }
+    out += object ? '}' : ']';
+}
+
 // The value as the designer wrote it, shortened so an error line stays readable.
 std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    constexpr size_t kMax = 60;
-    return text.size() > kMax ? text.substr(0, kMax) + "..." : text;
+    std::string text;
+    AppendValue(value, text);
+    return JsonExcerpt(text, kShownValue);
 }
 
 std::string Join(const std::string& path, const std::string& name) {
@@ -169,16 +207,39 @@ engine::Gradient JsonField::Gradient() const {
     }
 }
 
-JsonDocument::JsonDocument(const std::filesystem::path& file) : file_(file.string()) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw AssetError(file_ + ": cannot be read");
+void ReportDuplicateKeys(const std::string& file, const std::vector<std::string>& paths,
+                         AssetFaults* faults) {
+    for (const std::string& path : paths) {
+        AssetError fault(file + ": " + path +
+                         ": given twice in its object; the last value is used");
+        if (faults) {
+            faults->push_back(std::move(fault));
+        } else {
+            engine::Debug::LogWarning(fault.what());
+        }
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+}
+
+JsonDocument::JsonDocument(const std::filesystem::path& file, AssetFaults* faults)
+    : file_(file.string()) {
+    std::string text;
     try {
-        json_ = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& error) {  // a syntax error or a number overflow
-        throw AssetError(file_ + ": not valid JSON: " + error.what());
+        text = engine::ReadFileBytes(file, MaxBytes);
+    } catch (const engine::FileReadError& error) {
+        throw AssetError(file_ + ": cannot be read: " + error.what());
     }
+    const JsonScan scan = ScanJson(text, MaxDepth);
+    if (scan.depth > MaxDepth) {
+        throw AssetError(file_ + ": nested " + std::to_string(scan.depth) +
+                         " levels deep; designer files are read to " + std::to_string(MaxDepth));
+    }
+    if (!scan.syntaxError.empty()) {
+        throw AssetError(file_ + ": not valid JSON: " + scan.syntaxError);
+    }
+    if (scan.values > MaxValues) {
+        throw AssetError(file_ + ": holds " + std::to_string(scan.values) +
+                         " values; designer files are read up to " + std::to_string(MaxValues));
+    }
+    ReportDuplicateKeys(file_, scan.duplicateKeys, faults);
+    json_ = nlohmann::json::parse(text);
 }

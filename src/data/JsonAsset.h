@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,32 +13,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
+#include "src/data/AssetError.h"
 
-class AssetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Faults a loader met; a loader given such a list keeps each fault there and reads on with the
-// next field (a designer's check sees them all), while without one the first fault throws.
-using AssetFaults = std::vector<AssetError>;
-
-// Runs `read`; true when it threw no AssetError. With `faults` the error is kept there, else
-// it propagates.
-template <class Read>
-bool ReadChecked(AssetFaults* faults, Read&& read) {
-    if (!faults) {
-        read();
-        return true;
-    }
-    try {
-        read();
-        return true;
-    } catch (const AssetError& fault) {
-        faults->push_back(fault);
-        return false;
-    }
-}
+// Keys an object gives twice, as found by ScanJson in `file`: kept in `faults` when given,
+// else logged as warnings ("file: path: given twice in its object; the last value is used").
+void ReportDuplicateKeys(const std::string& file, const std::vector<std::string>& paths,
+                         AssetFaults* faults);
 
 class JsonField {
 public:
@@ -74,10 +53,19 @@ private:
     std::string path_;
 };
 
-// Parses a whole file; the document must stay alive while fields of it are read.
+// Parses a whole file; the document must stay alive while fields of it are read. A file
+// larger than MaxBytes, nested deeper than MaxDepth or holding more than MaxValues values is
+// refused before it is parsed: what a loader builds of it stays far below 300 MB. A key given
+// twice in one object keeps its last value, as play always has; each is a fault in `faults`
+// when given, else a logged warning.
 class JsonDocument {
 public:
-    explicit JsonDocument(const std::filesystem::path& file);  // throws AssetError
+    static constexpr size_t MaxBytes = size_t{16} << 20;
+    static constexpr int MaxDepth = 256;
+    static constexpr size_t MaxValues = size_t{1} << 18;
+
+    // Throws AssetError naming the file and why it cannot be read.
+    explicit JsonDocument(const std::filesystem::path& file, AssetFaults* faults = nullptr);
     JsonField Root() const { return JsonField(json_, file_, ""); }
 
 private:

@@ -24,6 +24,9 @@ void CoinMover::Update() {
     }
     PrefsValue<int>& coins = CoinsManager::Instance()->CoinsCount;
     coins.SetValue(Extensions::SaturatingAdd(coins.Value(), countReward_));
+    if (CoinsTakeUIManager::InstanceIsNotNull()) {
+        CoinsTakeUIManager::Instance()->OnCoinArrived().Invoke(countReward_);
+    }
     // A coin the pool cannot take back is destroyed rather than credited again next frame.
     const engine::Ref<engine::SpawnPool> pool =
         engine::PoolManager::Pools(CoinsTakeUIManager::PoolName);

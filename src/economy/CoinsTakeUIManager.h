@@ -3,6 +3,7 @@
 // balance label and credit their shares of a reward on arrival. The shares add up to the
 // reward exactly: every coin gets reward / count (truncated), the last one the rest.
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vector.h"
@@ -39,6 +40,9 @@ public:
         canvasScaler_ = canvasScaler;
     }
 
+    // Told with a coin's share when the coin reaches the balance, after the share is credited.
+    engine::CallbackList<int>& OnCoinArrived() { return onCoinArrived_; }
+
     // Coins made ready before play, so a reward's fly-in allocates nothing: the default
     // count of GetManyCoinsInScreen.
     static constexpr int PreloadedCoins = 10;
@@ -56,6 +60,7 @@ private:
     CoinMover& SpawnCoin();
 
     engine::Template coinTemplate_;
+    engine::CallbackList<int> onCoinArrived_;
     engine::Ref<engine::RectTransform> toPoint_;
     engine::Ref<engine::RectTransform> parent_;
     engine::Ref<engine::CanvasScaler> canvasScaler_;

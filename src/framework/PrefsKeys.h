@@ -8,5 +8,7 @@ struct PrefsKeys {
     static constexpr char CoinsCount[] = "CoinsCount";      // int, 0: CoinsManager, the coins
     static constexpr char Improvement0Level[] = "Improvement0Level";  // int, 0: PurchasesManager
     static constexpr char Improvement1Level[] = "Improvement1Level";  // int, 0: PurchasesManager
+    static constexpr char SoundOn[] = "SoundOn";  // bool (1/0), 1: the sound toggle, start screen
+    static constexpr char VibrationOn[] = "VibrationOn";  // bool (1/0), 1: the vibration toggle
     static constexpr char LowRes[] = "LowRes";  // 1 once measured slow; only its presence is read
 };

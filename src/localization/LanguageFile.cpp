@@ -210,6 +210,10 @@ std::string NewLanguageHeaderError(const std::vector<std::string>& header, size_
     return {};
 }
 
+size_t FontIndexLimit(const std::vector<std::string>& languageFonts) {
+    return languageFonts.empty() ? SIZE_MAX : languageFonts.size();
+}
+
 std::string LanguageFontPath(std::string_view fontName) {
     return "Fonts/" + std::string(fontName) + ".ttf";
 }

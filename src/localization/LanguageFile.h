@@ -51,5 +51,9 @@ std::optional<int> ParseHeaderInteger(std::string_view field);
 // not decimal, a font index outside the `fontCount` fonts of LanguageFonts); empty when it can.
 std::string NewLanguageHeaderError(const std::vector<std::string>& header, size_t fontCount);
 
+// The `fontCount` to check header font indexes against for these LanguageFonts. With none every
+// language takes the default font, whatever index its header names.
+size_t FontIndexLimit(const std::vector<std::string>& languageFonts);
+
 // The file of a LanguageFonts entry, relative to the resources root.
 std::string LanguageFontPath(std::string_view fontName);

@@ -36,6 +36,12 @@ void LanguageManager::AwakeSingletone() {
     for (const std::string& name : artInstaller_.LanguageFonts) {
         fonts_.push_back(FontNamed(name));
     }
+    if (fonts_.empty()) {
+        engine::Debug::LogWarning(
+            "LanguageManager: ArtInstaller.LanguageFonts is empty; every language uses the "
+            "default font",
+            this);
+    }
     // A damaged file is skipped alone: the languages of the other files stay usable.
     for (const engine::TextAsset& file : engine::GetResources().LoadAllText(kFolder)) {
         RegisterLangFile(file);
@@ -90,14 +96,16 @@ bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
         known = std::move(merged);
         return true;
     }
-    if (std::string error = NewLanguageHeaderError(parse.header, fonts_.size()); !error.empty()) {
+    if (std::string error =
+            NewLanguageHeaderError(parse.header, FontIndexLimit(artInstaller_.LanguageFonts));
+        !error.empty()) {
         return fail(error);
     }
     const int system = *ParseHeaderInteger(parse.header[2]);
     const int font = *ParseHeaderInteger(parse.header[3]);
     languages_.push_back(std::make_shared<const Language>(
-        Language{name, parse.header[1], static_cast<engine::SystemLanguage>(system), fonts_[font],
-                 std::move(parse.entries)}));
+        Language{name, parse.header[1], static_cast<engine::SystemLanguage>(system),
+                 fonts_.empty() ? nullptr : fonts_[font], std::move(parse.entries)}));
     return true;
 }
 

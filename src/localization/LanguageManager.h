@@ -28,7 +28,7 @@ public:
         std::string Name;  // identifies the language when files are merged
         std::string Code;  // compared with the overrides' LanguageCode and with "en"
         engine::SystemLanguage System = engine::SystemLanguage::Unknown;
-        engine::FontRef Font;  // what labels take in this language
+        engine::FontRef Font;  // what labels take in this language; null: the default font
         LanguageDictionary Dictionary;
 
         // The translation of `key`, or nullptr when this language has none.

@@ -321,6 +321,7 @@ void BlendShapeController::EnableNextStage() {
         edgesController_->EnableBlendImage(currentIndexShape_);
     }
     BringingToPerfection(currentBlendShape_, inputWidth_, inputHeight_);
+    onPartFinished_.Invoke(currentIndexShape_);
     if (completedBlendShapes_ >= static_cast<int>(currentBlendShapes_.size())) {
         OnClickButtonDone();
         return;

@@ -77,6 +77,9 @@ public:
     std::pair<float, float> GetWidthHeight(const BlendShape& blendShape) const;
     // Told of every weight SetWidthHeight writes: (blend-shape index, weight).
     engine::CallbackList<int, float>& OnBlendShapeChange() { return onBlendShapeChange_; }
+    // Told with the selected part's index when it is finished (its match reached
+    // FinishedMatch), before the last part's finish requests the win.
+    engine::CallbackList<int>& OnPartFinished() { return onPartFinished_; }
 
     // ---- designer fields ------------------------------------------------------------------
     float Sensitive() const { return sensitive_; }  // weight units per pixel of drag
@@ -160,6 +163,7 @@ private:
     bool isStart_ = false;
     bool isActive_ = false;
     engine::CallbackList<int, float> onBlendShapeChange_;
+    engine::CallbackList<int> onPartFinished_;
     bool awoken_ = false;
     bool winStarted_ = false;  // a level ends once: later win sequences are ignored
     bool levelEnded_ = false;

@@ -3,29 +3,31 @@
 #include <string>
 #include <vector>
 
-#include "app/host/CommandLine.h"
+#include "tests/app/FacesculptLine.h"
 #include "tests/support/CaseName.h"
 
 namespace {
 
+using app_testing::ParseFacesculpt;
+
 TEST(CommandLineAutoplayTest, ReadsAutoplayAndLevels) {
     std::string error;
-    const auto line =
-        app::ParseCommandLine({"--headless", "--autoplay", "--levels", "3", "--seed", "9"}, error);
+    app::FacesculptOptions options;
+    const auto line = ParseFacesculpt({"--headless", "--autoplay", "--levels", "3", "--seed", "9"},
+                                      options, error);
     ASSERT_TRUE(line) << error;
-    EXPECT_TRUE(line->autoplay);
-    EXPECT_EQ(line->levels, 3);
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.levels, 3);
     EXPECT_FALSE(line->frames);
 
-    const auto windowed = app::ParseCommandLine({"--autoplay", "--assets", "/data"}, error);
+    const auto windowed = ParseFacesculpt({"--autoplay", "--assets", "/data"}, options, error);
     ASSERT_TRUE(windowed) << error;  // the player plays in a window too
-    EXPECT_TRUE(windowed->autoplay);
+    EXPECT_TRUE(options.autoplay);
     EXPECT_EQ(windowed->assetsPath, "/data");
 
-    const auto plain = app::ParseCommandLine({"--headless"}, error);
-    ASSERT_TRUE(plain);
-    EXPECT_FALSE(plain->autoplay);
-    EXPECT_EQ(plain->levels, 1);
+    ASSERT_TRUE(ParseFacesculpt({"--headless"}, options, error));
+    EXPECT_FALSE(options.autoplay);
+    EXPECT_EQ(options.levels, 1);
 }
 
 struct BadLine {
@@ -37,7 +39,8 @@ class CommandLineAutoplayErrorTest : public ::testing::TestWithParam<BadLine> {}
 
 TEST_P(CommandLineAutoplayErrorTest, NamesWhatIsWrong) {
     std::string error;
-    EXPECT_FALSE(app::ParseCommandLine(GetParam().args, error));
+    app::FacesculptOptions options;
+    EXPECT_FALSE(ParseFacesculpt(GetParam().args, options, error));
     EXPECT_EQ(error, GetParam().error);
 }
 

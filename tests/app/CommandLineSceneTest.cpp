@@ -4,21 +4,21 @@
 
 #include <string>
 
-#include "app/host/CommandLine.h"
 #include "tests/app/ExecutableRun.h"
+#include "tests/app/FacesculptLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 TEST(CommandLineScene, NamesTheSceneToOpen) {
     std::string error;
-    const auto plain = app::ParseCommandLine({"--headless"}, error);
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->scene, "level");
-    const auto named = app::ParseCommandLine({"--scene", "showcase", "--headless"}, error);
-    ASSERT_TRUE(named) << error;
-    EXPECT_EQ(named->scene, "showcase");
-    EXPECT_FALSE(app::ParseCommandLine({"--scene"}, error));
+    app::FacesculptOptions options;
+    ASSERT_TRUE(app_testing::ParseFacesculpt({"--headless"}, options, error));
+    EXPECT_EQ(options.scene, "level");
+    ASSERT_TRUE(app_testing::ParseFacesculpt({"--scene", "showcase", "--headless"}, options, error))
+        << error;
+    EXPECT_EQ(options.scene, "showcase");
+    EXPECT_FALSE(app_testing::ParseFacesculpt({"--scene"}, options, error));
     EXPECT_EQ(error, "--scene needs a value");
 }
 

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ExecutableRun.h"
+#include "FacesculptLine.h"
 #include "app/facesculpt/contact_sheet/ContactSheet.h"
-#include "app/host/CommandLine.h"
 #include "content/level/LevelScene.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
@@ -71,12 +71,14 @@ bool RunSheet(const std::vector<std::string>& args, app_testing::ExecutableResul
 
 TEST(ContactSheetCommand, ParsesTheOutputAsTheFirstWordOnly) {
     std::string error;
-    const auto line = app::ParseCommandLine({"contact-sheet", "out.png", "--seed", "4"}, error);
+    app::FacesculptOptions options;
+    const auto line =
+        app_testing::ParseFacesculpt({"contact-sheet", "out.png", "--seed", "4"}, options, error);
     ASSERT_TRUE(line) << error;
-    EXPECT_EQ(line->contactSheetPath, "out.png");
+    EXPECT_EQ(options.contactSheetPath, "out.png");
     EXPECT_EQ(line->seed, 4u);
-    EXPECT_FALSE(app::ParseCommandLine({"contact-sheet"}, error));
-    EXPECT_NE(error.find("contact-sheet needs"), std::string::npos) << error;
+    EXPECT_FALSE(app_testing::ParseFacesculpt({"contact-sheet"}, options, error));
+    EXPECT_EQ(error, "contact-sheet needs an output PNG file");
 }
 
 // A copy of the shipped assets whose level list keeps its first `count` levels.

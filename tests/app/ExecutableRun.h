@@ -1,8 +1,8 @@
 #pragma once
-// Runs the real facesculpt executable as a child process, with stdout thrown away and stderr
-// captured, so tests see what a user or a shell sees: the messages and the exit code.
+// Runs a real game executable (facesculpt, coinrun) as a child process, with stdout and stderr
+// captured, so tests see what a user or a shell sees: the output, the messages and the exit
+// code.
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,26 +20,37 @@
 namespace app_testing {
 
 struct ExecutableResult {
+    std::string out;
     std::string err;
     int exitCode = -1;  // -1: ended by a signal
 };
 
-// `environment`: variables to set (an empty value unsets one). `whileRunning` gets the
-// child's pid once it started.
-inline ExecutableResult RunFacesculpt(const std::vector<std::string>& args,
+inline std::string ReadAndRemove(const char* path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    ::unlink(path);
+    return text.str();
+}
+
+// `executable`: its name in the build's bin folder. `environment`: variables to set (an
+// empty value unsets one). `whileRunning` gets the child's pid once it started.
+inline ExecutableResult RunExecutable(const std::string& executable,
+                                      const std::vector<std::string>& args,
                                       const std::map<std::string, std::string>& environment = {},
                                       const std::function<void(pid_t)>& whileRunning = {}) {
+    char outPath[] = "/tmp/facesculpt-stdout-XXXXXX";
     char errPath[] = "/tmp/facesculpt-stderr-XXXXXX";
+    const int outFile = ::mkstemp(outPath);
     const int errFile = ::mkstemp(errPath);
     const pid_t child = ::fork();
     if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
+        ::dup2(outFile, STDOUT_FILENO);
         ::dup2(errFile, STDERR_FILENO);
         for (const auto& [name, value] : environment) {
             value.empty() ? ::unsetenv(name.c_str()) : ::setenv(name.c_str(), value.c_str(), 1);
         }
-        const std::string program = std::string(FACESCULPT_BIN_DIR) + "/facesculpt";
+        const std::string program = std::string(FACESCULPT_BIN_DIR) + "/" + executable;
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -53,15 +64,19 @@ inline ExecutableResult RunFacesculpt(const std::vector<std::string>& args,
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    ::close(outFile);
     ::close(errFile);
     ExecutableResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    result.err = text.str();
-    ::unlink(errPath);
+    result.out = ReadAndRemove(outPath);
+    result.err = ReadAndRemove(errPath);
     return result;
+}
+
+inline ExecutableResult RunFacesculpt(const std::vector<std::string>& args,
+                                      const std::map<std::string, std::string>& environment = {},
+                                      const std::function<void(pid_t)>& whileRunning = {}) {
+    return RunExecutable("facesculpt", args, environment, whileRunning);
 }
 
 // Waits until the process handles `signal` (its handler is installed), at most `limit`.

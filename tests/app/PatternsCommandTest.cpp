@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ExecutableRun.h"
-#include "app/host/CommandLine.h"
+#include "FacesculptLine.h"
 #include "content/level/LevelScene.h"
 #include "tests/support/TempDir.h"
 
@@ -13,13 +13,16 @@ namespace {
 
 TEST(PatternsCommand, ParsesTheFileOnlyAsTheFirstWord) {
     std::string error;
-    const auto line = app::ParseCommandLine({"patterns", "reg.json", "--assets", "/data"}, error);
+    app::FacesculptOptions options;
+    const auto line =
+        app_testing::ParseFacesculpt({"patterns", "reg.json", "--assets", "/data"}, options, error);
     ASSERT_TRUE(line) << error;
-    EXPECT_EQ(line->patternsFile, "reg.json");
+    EXPECT_EQ(options.patternsFile, "reg.json");
     EXPECT_EQ(line->assetsPath, "/data");
-    EXPECT_FALSE(app::ParseCommandLine({"patterns"}, error));
-    EXPECT_NE(error.find("patterns needs"), std::string::npos) << error;
-    EXPECT_FALSE(app::ParseCommandLine({"--headless", "patterns", "reg.json"}, error));
+    EXPECT_FALSE(app_testing::ParseFacesculpt({"patterns"}, options, error));
+    EXPECT_EQ(error, "patterns needs a registry file");
+    EXPECT_FALSE(
+        app_testing::ParseFacesculpt({"--headless", "patterns", "reg.json"}, options, error));
 }
 
 TEST(PatternsCommand, ListsTheShippedRegistryAndFailsOnABadOneNamingIt) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ExecutableRun.h"
-#include "app/host/CommandLine.h"
+#include "FacesculptLine.h"
 #include "content/level/LevelScene.h"
 #include "tests/support/TempDir.h"
 
@@ -14,11 +14,13 @@ namespace {
 
 TEST(ValidateCommand, ParsesAsTheFirstWordOnly) {
     std::string error;
-    const auto line = app::ParseCommandLine({"validate", "--assets", "/data"}, error);
+    app::FacesculptOptions options;
+    const auto line =
+        app_testing::ParseFacesculpt({"validate", "--assets", "/data"}, options, error);
     ASSERT_TRUE(line) << error;
-    EXPECT_TRUE(line->validate);
+    EXPECT_TRUE(options.validate);
     EXPECT_EQ(line->assetsPath, "/data");
-    EXPECT_FALSE(app::ParseCommandLine({"--headless", "validate"}, error));
+    EXPECT_FALSE(app_testing::ParseFacesculpt({"--headless", "validate"}, options, error));
 }
 
 TEST(ValidateCommand, ExitsCleanOnTheShippedAssetsAndWithOneOnAFaultyCopy) {

@@ -114,6 +114,22 @@ TEST_F(LanguageManagerTest, EachLanguageTakesTheFontItsHeaderNames) {
     EXPECT_EQ(languages[1]->Font, languages[2]->Font);
 }
 
+TEST_F(LanguageManagerTest, WithoutLanguageFontsEveryLanguageLoadsInTheDefaultFont) {
+    WriteThree();
+    LogCapture log;
+    const LanguageManager& manager = Load("de", {});
+    ASSERT_EQ(manager.Languages().size(), 3u);
+    for (const auto& language : manager.Languages()) {
+        EXPECT_EQ(language->Font, nullptr) << language->Name;
+    }
+    EXPECT_EQ(manager.GetValue("greeting"), "Hallo");  // the texts, not their keys
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "LanguageFonts is empty; every language uses the "
+                             "default font"));
+}
+
 TEST_F(LanguageManagerTest, SkippedEntryIsLoggedWithTheFileAndReadingGoesOn) {
     WriteLang("English.txt", "English;en;10;0\nui.level=Level\nbroken line\n=x\nok=1\n");
     LogCapture log;

@@ -62,11 +62,7 @@ TEST(ShippedLanguages, EveryLanguageHasTheGamesKeysAndTheSameKeysAsEnglish) {
     const auto languages = ReadShipped();
     const auto english = languages.find("English");
     ASSERT_NE(english, languages.end());
-    namespace Keys = ScreenTextKeys;
-    for (const char* key :
-         {"ui.level", "improvement.level", "ui.win0", "ui.win1", Keys::TapToStart, Keys::Done,
-          Keys::Match, Keys::Target, Keys::Double, Keys::NoThanks, Keys::Continue, Keys::Lose,
-          Keys::Next, Keys::Revive, Keys::Upgrade0, Keys::Upgrade1}) {
+    for (const char* key : ScreenTextKeys::UsedKeys) {
         EXPECT_TRUE(english->second.keys.contains(key)) << key;
     }
     for (const auto& [file, language] : languages) {

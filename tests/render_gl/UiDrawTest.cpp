@@ -291,6 +291,25 @@ TEST_F(UiDraw, AStaticScreenUploadsNothingAndAChangeUploadsOnlyWhatDiffers) {
     }
 }
 
+// A bitmap font renders 1-bit glyphs, eight pixels to a byte: each is drawn as its bits say.
+TEST_F(UiDraw, ABitmapFontsOneBitGlyphsDrawAsTheirBits) {
+    std::filesystem::create_directories(root_ / "Fonts");
+    std::filesystem::copy_file(FACESCULPT_SOURCE_DIR "/tests/fixtures/fonts/OneBit.bdf",
+                               root_ / "Fonts" / "OneBit.ttf");
+    const Box box{20, 30, 160, 40};
+    TextLabel& label = Add<TextLabel>(box);
+    label.SetFont(MakeFont("OneBit", "Fonts/OneBit.ttf"));
+    label.SetFontSize(8.f);
+    label.SetText("AAAA");
+    int inside = 0;
+    int outside = 0;
+    CountLit(Draw(), box, 0, inside, outside);
+    // 20 of the 64 bits of the fixture's 'A' are set; filtering may spread or dim a few.
+    EXPECT_GE(inside, 4 * 15);
+    EXPECT_LE(inside, 4 * 30);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(UiDraw, APreparedSceneMakesNoGlyphInItsFrames) {
     TextLabel& label = Add<TextLabel>({10, 10, 180, 60});
     label.SetText("Hi");

@@ -10,17 +10,22 @@
 
 #include "app/host/FrameOutput.h"
 #include "app/host/GuiEvents.h"
+#include "app/host/HostAudio.h"
 #include "app/host/RunEnd.h"
 #include "app/host/SaveFailureBanner.h"
 #include "app/host/SdlInput.h"
 #include "app/host/web/WebStoreSync.h"
 #include "engine/core/World.h"
 #include "engine/gui/ImmediateGui.h"
+#include "engine/haptics/Vibration.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "src/ui/screens/TapToStartButton.h"
+
+// web/facesculpt-audio.js: pulls in what SDL's Web Audio driver calls.
+extern "C" void facesculpt_web_audio_deps();
 
 namespace app {
 namespace {
@@ -53,6 +58,7 @@ struct WebRun {
     FrameOutput output;
     SaveFailureBanner banner;
     WebStoreSync store;
+    std::unique_ptr<HostAudio> audio;  // from the page's first touch, click or key on
     double lastFrameMs = emscripten_get_now();
     bool hidden = false;
     bool contextLost = false;
@@ -93,7 +99,7 @@ void Frame() {
         EndWebRun();
         return;
     }
-    run->world.Step(run->line.autoplay ? kAutoplayStep : std::min(elapsed, kLongestStep));
+    run->world.Step(run->line.fixedStep ? kAutoplayStep : std::min(elapsed, kLongestStep));
     ++run->frames;
     run->output.FrameDone(run->frames);
     run->output.Present();
@@ -107,10 +113,66 @@ void Frame() {
     run->store.AfterFrame();
 }
 
-// A hidden page pauses the game and saves the store, as a closing window would; the first
-// frame after it steps no longer than one frame.
+// The page's Web Audio context, suspended or resumed (SDL keeps it in Module.SDL2).
+void SetAudioContextRunning(bool running) {
+    EM_ASM(
+        {
+            var context = Module.SDL2 && Module.SDL2.audioContext;
+            if (context)
+                $0 ? context.resume() : context.suspend();
+        },
+        running);
+}
+
+// Browsers start sound only from a user's gesture: the audio device opens inside the handler
+// of the page's first touch, click or key, and its context is resumed there.
+void OnFirstGesture() {
+    if (!run->audio) {
+        run->audio = std::make_unique<HostAudio>(run->world, HostAudio::Options{false});
+        run->audio->SetPaused(run->hidden);
+    }
+    SetAudioContextRunning(!run->hidden);
+}
+
+// The game still sees every event (EM_FALSE).
+EM_BOOL OnTouchEnd(int, const EmscriptenTouchEvent*, void*) {
+    OnFirstGesture();
+    return EM_FALSE;
+}
+EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent*, void*) {
+    OnFirstGesture();
+    return EM_FALSE;
+}
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent*, void*) {
+    OnFirstGesture();
+    return EM_FALSE;
+}
+
+void ListenForFirstGesture() {
+    const char* page = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;  // the canvas's own handlers are SDL's
+    emscripten_set_touchend_callback(page, nullptr, EM_FALSE, OnTouchEnd);
+    emscripten_set_mousedown_callback(page, nullptr, EM_FALSE, OnMouseDown);
+    emscripten_set_keydown_callback(page, nullptr, EM_FALSE, OnKeyDown);
+}
+
+// The phone's vibration motor (navigator.vibrate, where the browser has it).
+void VibrateInBrowser(int milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate)
+                navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
+// A hidden page pauses the game and its sound and saves the store, as a closing window would;
+// the first frame after it steps no longer than one frame.
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     run->hidden = event->hidden;
+    if (run->audio) {
+        run->audio->SetPaused(event->hidden);
+        SetAudioContextRunning(!event->hidden);
+    }
     run->lastFrameMs = emscripten_get_now();
     engine::Prefs& prefs = run->world.GetPrefs();
     if (event->hidden && prefs.IsDirty()) {
@@ -231,6 +293,9 @@ void RunWebHost(engine::World& world, const CommandLine& line, const BeforeFrame
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, OnContextLost);
     emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, OnContextRestored);
+    world.Service<engine::Vibration>().SetMotor(VibrateInBrowser);
+    facesculpt_web_audio_deps();
+    ListenForFirstGesture();
     emscripten_set_main_loop(Frame, 0, EM_TRUE);
     __builtin_unreachable();
 }

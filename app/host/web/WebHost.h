@@ -2,13 +2,15 @@
 // The web host (Emscripten builds only): the page's canvas with a WebGL 2 context; the
 // browser's animation frames step the world with the real frame time, or with --autoplay a
 // fixed 1/60 s per frame so a seed repeats its run. Mouse and touch reach the engine's Input as
-// in the window host (SdlInput). While the page is hidden the game pauses, and the store is
-// saved. A lost WebGL context pauses it too; once the browser restores the context, every GPU
-// resource is made again and the game goes on where it was. Without WebGL 2 the page says so. The
-// store's file lives in the browser's persistent storage (web/facesculpt-shell.js mounts it): every
-// save that replaced the file is copied into IndexedDB in one transaction, so a failed copy keeps
-// the last stored file. The run never returns to main: it ends when the built-in player is done
-// (the page is then told the exit code) and lives until the page goes.
+// in the window host (SdlInput). Sound starts at the page's first touch, click or key (the
+// browsers' rule for sound), and vibration pulses call navigator.vibrate. While the page is
+// hidden the game and its sound pause, and the store is saved. A lost WebGL context pauses the
+// game too; once the browser restores the context, every GPU resource is made again and the game
+// goes on where it was. Without WebGL 2 the page says so. The store's file lives in the browser's
+// persistent storage (web/facesculpt-shell.js mounts it): every save that replaced the file is
+// copied into IndexedDB in one transaction, so a failed copy keeps the last stored file. The run
+// never returns to main: it ends when the built-in player is done (the page is then told the
+// exit code) and lives until the page goes.
 
 #include "app/host/CommandLine.h"
 #include "app/host/HeadlessHost.h"

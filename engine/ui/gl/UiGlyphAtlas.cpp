@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/render/gl/GlState.h"
+#include "engine/ui/gl/GlyphCoverage.h"
 
 namespace engine {
 namespace {
@@ -148,17 +150,20 @@ const UiGlyph& UiGlyphAtlas::Glyph(FT_Face face, int pixelSize, char32_t codepoi
         int y = 0;
         const int width = static_cast<int>(bitmap.width);
         const int height = static_cast<int>(bitmap.rows);
-        if (width > 0 && height > 0 && Place(width, height, x, y)) {
+        if (width > 0 && height > 0 && !GlyphCoverage(bitmap, coverage_)) {
+            if (refusedFaces_.insert(face).second) {
+                Debug::LogError("Font '" + std::string(face->family_name ? face->family_name : "") +
+                                "' renders " + PixelModeName(bitmap) +
+                                " glyphs, which text cannot show; they are left blank");
+            }
+        } else if (width > 0 && height > 0 && Place(width, height, x, y)) {
             state_.BindTexture(texture_.Get());
             state_.SetUnpackAlignment(1);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.pitch);
-            // FreeType's rows go top first: the glyph's top sits at the cell's lower v.
-            state_.TexSubImage2D(x, y, width, height, GL_RED, bitmap.buffer, 1);
-            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-            state_.CountCalls(2);
+            // Rows go top first: the glyph's top sits at the cell's lower v.
+            state_.TexSubImage2D(x, y, width, height, GL_RED, coverage_.data(), 1);
             for (int row = 0; row < height; ++row) {
                 std::memcpy(&texels_[static_cast<size_t>(y + row) * size_ + x],
-                            bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch,
+                            &coverage_[static_cast<size_t>(row) * width],
                             static_cast<size_t>(width));
             }
             glyph.width = static_cast<float>(width);

@@ -4,11 +4,13 @@
 // does not fit, keeping every glyph (a CPU copy of its texels is kept for that), up to the
 // driver's largest texture or 4096: a tall phone's screen warms glyphs of many large sizes.
 // Only a full atlas of that largest side makes glyphs that do not fit draw nothing for the rest
-// of the frame; it then starts empty at the next BeginFrame.
+// of the frame; it then starts empty at the next BeginFrame. Grey and 1-bit glyphs are drawn
+// (GlyphCoverage); a face that renders another pixel mode draws blanks, logged once.
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -77,6 +79,8 @@ private:
     std::vector<uint8_t> texels_;  // size_ x size_, row 0 first as in the texture
     uint64_t generation_ = 0;
     std::unordered_map<Key, UiGlyph, KeyHash> glyphs_;
+    std::vector<uint8_t> coverage_;             // the glyph being uploaded, reused
+    std::unordered_set<FT_Face> refusedFaces_;  // faces whose pixel mode was reported
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

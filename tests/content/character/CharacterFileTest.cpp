@@ -229,7 +229,8 @@ TEST(CharacterFile, MissingFileIsNamedInTheError) {
         LoadCharacterModel("no/such/Character.gltf");
         FAIL() << "loaded";
     } catch (const AssetError& error) {
-        EXPECT_STREQ(error.what(), "no/such/Character.gltf: cannot be opened");
+        EXPECT_STREQ(error.what(),
+                     "no/such/Character.gltf: cannot be read: No such file or directory");
     }
 }
 

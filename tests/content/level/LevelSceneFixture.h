@@ -1,6 +1,7 @@
 #pragma once
 // The shipped level scene on a 720 x 1280 screen, played headless at 1/60 s through the
-// engine's input only, with the recording null backend, over an empty in-memory store. The
+// engine's input only, with the recording null backend, over an empty in-memory store (or a
+// given file). The
 // player's moves are the helpers below: taps, zone presses, drags.
 
 #include <gtest/gtest.h>
@@ -30,8 +31,9 @@
 
 namespace level_test {
 
-inline engine::WorldOptions SceneOptions(uint64_t seed) {
+inline engine::WorldOptions SceneOptions(uint64_t seed, std::string prefsPath = {}) {
     engine::WorldOptions options;
+    options.prefsPath = std::move(prefsPath);
     options.resourcesRoot = LevelScene::ResourcesRoot(LevelScene::DefaultAssetsRoot()).string();
     options.seed = seed;
     return options;
@@ -45,8 +47,10 @@ public:
     // Covered by the start screen's tap-to-start area only.
     static constexpr engine::Vector2 kOpenArea{360.f, 700.f};
 
-    // Plays level `level` of the list (the stored "CurrentLevel").
-    explicit LevelScenePlayer(uint64_t seed = 7, int level = 0) : world(SceneOptions(seed)) {
+    // Plays level `level` of the list (the stored "CurrentLevel"), with the store in memory or
+    // in the file `prefsPath`.
+    explicit LevelScenePlayer(uint64_t seed = 7, int level = 0, std::string prefsPath = {})
+        : world(SceneOptions(seed, std::move(prefsPath))) {
         if (level != 0) {
             world.GetPrefs().SetInt("CurrentLevel", level);
         }

@@ -13,46 +13,16 @@
 
 #include "content/level/LevelScene.h"
 #include "content/validate/AssetValidation.h"
+#include "tests/content/validate/AssetsCopy.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::AssetsCopy;
+using engine::testing::FaultLines;
 using engine::testing::ReadBytes;
 using engine::testing::WriteBytes;
-
-// The shipped assets copied into a temporary folder, for one test to damage.
-class AssetsCopy {
-public:
-    AssetsCopy() { fs::copy(LevelScene::DefaultAssetsRoot(), Root(), fs::copy_options::recursive); }
-    fs::path Root() const { return dir_.Path() / "assets"; }
-    fs::path Level(size_t index) const { return Root() / "levels" / LevelNames().at(index); }
-    // The first level in play order whose targets are only 0 or 100, so that one other value
-    // is exactly one fault.
-    fs::path NonStandardLevel() const {
-        for (const std::string& name : LevelNames()) {
-            const fs::path file = Root() / "levels" / name;
-            if (!nlohmann::json::parse(ReadBytes(file.string()))
-                     .value("standartBlendShapes", true)) {
-                return file;
-            }
-        }
-        throw std::logic_error("the shipped levels have no level with non-standard targets");
-    }
-    std::vector<std::string> LevelNames() const {
-        return nlohmann::json::parse(ReadBytes((Root() / "levels" / "levels.json").string()))
-            .at("levels")
-            .get<std::vector<std::string>>();
-    }
-    void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& edit) const {
-        nlohmann::json json = nlohmann::json::parse(ReadBytes(file.string()));
-        edit(json);
-        WriteBytes(file.string(), json.dump(2));
-    }
-
-private:
-    engine::testing::TempDir dir_;
-};
 
 struct Fault {
     std::string file;  // the end of the path
@@ -63,14 +33,6 @@ struct FaultCase {
     const char* name;
     std::function<Fault(const AssetsCopy&)> make;  // damages the copy, says what to expect
 };
-
-std::string Lines(const std::vector<AssetFault>& faults) {
-    std::string text;
-    for (const AssetFault& fault : faults) {
-        text += fault.Line() + "\n";
-    }
-    return text;
-}
 
 bool Names(const std::vector<AssetFault>& faults, const Fault& expected) {
     for (const AssetFault& fault : faults) {
@@ -216,6 +178,11 @@ const std::vector<FaultCase>& FaultCases() {
                            [](auto& scene) { scene["levels"][1]["forcePatternIndex"] = 7; });
              return Fault{"ScenePatterns.json", "levels[1].forcePatternIndex"};
          }},
+        {"SoundCutShort",
+         [](const AssetsCopy& copy) {
+             WriteBytes((copy.Root() / "sounds" / "chime.wav").string(), "RIFF");
+             return Fault{"chime.wav", "(file)"};
+         }},
     };
     return cases;
 }
@@ -234,14 +201,14 @@ TEST(AssetValidation, EveryBadFieldOfAFileIsListed) {
         level["blendShapes"][7]["height"] = -1;
     });
     const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
-    EXPECT_EQ(faults.size(), 5u) << Lines(faults);
+    EXPECT_EQ(faults.size(), 5u) << FaultLines(faults);
     const std::string level = file.filename().string();
     for (const Fault& fault :
          {Fault{"OverridesInstaller.json", "Enable"}, Fault{"OverridesInstaller.json", "Coins"},
           Fault{"OverridesInstaller.json", "LanguageCode"}, Fault{level, "blendShapes[3].width"},
           Fault{level, "blendShapes[7].height"}}) {
         EXPECT_TRUE(Names(faults, fault)) << fault.file << ":" << fault.field << "\n"
-                                          << Lines(faults);
+                                          << FaultLines(faults);
     }
 }
 
@@ -259,9 +226,9 @@ TEST_P(OneFault, IsNamedWithItsFileAndField) {
     std::ostringstream out;
     EXPECT_EQ(RunValidate(copy.Root(), out), 1);
     const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
-    EXPECT_EQ(faults.size(), 1u) << Lines(faults);
+    EXPECT_EQ(faults.size(), 1u) << FaultLines(faults);
     EXPECT_TRUE(Names(faults, expected)) << expected.file << ":" << expected.field << "\n"
-                                         << Lines(faults);
+                                         << FaultLines(faults);
     EXPECT_NE(out.str().find(faults.at(0).Line()), std::string::npos) << out.str();
 }
 
@@ -277,7 +244,7 @@ TEST(AssetValidation, EveryFaultIsListedInOneRun) {
     const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
     for (const Fault& fault : expected) {
         EXPECT_TRUE(Names(faults, fault)) << fault.file << ":" << fault.field << "\n"
-                                          << Lines(faults);
+                                          << FaultLines(faults);
     }
 }
 
@@ -298,8 +265,8 @@ TEST(AssetValidation, AnUnreadableMaterialListIsOneFault) {
         AssetsCopy copy;
         WriteBytes((copy.Root() / "materials" / c.file).string(), c.damaged);
         const std::vector<AssetFault> faults = ValidateAssets(copy.Root());
-        EXPECT_EQ(faults.size(), 1u) << Lines(faults);
-        EXPECT_TRUE(Names(faults, {c.file, c.field})) << Lines(faults);
+        EXPECT_EQ(faults.size(), 1u) << FaultLines(faults);
+        EXPECT_TRUE(Names(faults, {c.file, c.field})) << FaultLines(faults);
     }
 }
 
@@ -308,7 +275,7 @@ TEST(AssetValidation, EveryCheckerRunsOnAnEmptyFolder) {
     const std::vector<AssetFault> faults = ValidateAssets(empty.Path());
     for (const char* file : {"DataInstaller.json", "levels.json", "Character.gltf", "Lang",
                              "ui_coin.png", "materials"}) {
-        EXPECT_NE(Lines(faults).find(file), std::string::npos) << file << "\n" << Lines(faults);
+        EXPECT_NE(FaultLines(faults).find(file), std::string::npos) << file << "\n" << FaultLines(faults);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -90,6 +92,56 @@ TEST_F(Bodies, CodeThatMovesADynamicBodyTeleportsIt) {
     EXPECT_NEAR(ball.GetTransform().Position().x, 5.f, 1e-4f);
     EXPECT_GT(ball.GetTransform().Position().y, 19.9f);
     EXPECT_LT(ball.Velocity().y, -1.9f);  // the fall goes on from there
+}
+
+// Bodies nested in a kinematic body, directly and through a plain transform, under a turned
+// and scaled root: each transform shows where its body is after every step, also when code
+// or a kinematic move places a parent between steps.
+TEST_F(Bodies, NestedBodiesShowTheirBodysPoseAfterEveryStep) {
+    GameObject& root = GameObject::Create("Root");
+    root.GetTransform().SetPosition({1, 2, 3});
+    root.GetTransform().SetEulerAngles({0, 0, 30});
+    root.GetTransform().SetLocalScale({2, 2, 2});
+    const auto ball = [](const char* name, Transform& parent, Vector3 local) -> Rigidbody& {
+        GameObject& object = GameObject::Create(name, &parent);
+        object.GetTransform().SetLocalPosition(local);
+        object.AddComponent<SphereCollider>().SetRadius(0.1f);
+        Rigidbody& body = object.AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        return body;
+    };
+    Rigidbody& outer = ball("Outer", root.GetTransform(), {0, 0, 0});
+    outer.SetIsKinematic(true);
+    Rigidbody& inner = ball("Inner", outer.GetTransform(), {2, 0, 0});
+    GameObject& plain = GameObject::Create("Plain", &outer.GetTransform());
+    plain.GetTransform().SetLocalPosition({0, 2, 0});
+    plain.GetTransform().SetLocalEulerAngles({45, 0, 0});
+    Rigidbody& deep = ball("Deep", plain.GetTransform(), {0, 0, 2});
+    for (Rigidbody* body : {&inner, &deep}) {
+        body->SetAngularVelocity({1, 2, 3});
+        body->SetVelocity({0.5f, 0, 0});
+    }
+    const auto expectShown = [&](int step) {
+        for (Rigidbody* body : {&outer, &inner, &deep}) {
+            const Transform& transform = body->GetTransform();
+            SCOPED_TRACE(transform.GetGameObject().Name() + " at step " + std::to_string(step));
+            EXPECT_LT(glm::length(transform.Position() - body->Position()), 1e-4f);
+            EXPECT_GT(std::abs(glm::dot(transform.Rotation(), body->Rotation())), 1.f - 1e-5f);
+        }
+    };
+    for (int step = 0; step < 20; ++step) {
+        if (step == 4) {
+            outer.MovePosition({0, 1, 0});  // written by the step
+        }
+        if (step == 8) {
+            outer.GetTransform().SetPosition({-3, 0, 0});  // followed, not written
+        }
+        if (step == 14) {
+            plain.GetTransform().SetLocalEulerAngles({0, 90, 0});  // between two bodies
+        }
+        world.Step(Time::FixedDeltaTime());
+        expectShown(step);
+    }
 }
 
 TEST_F(Bodies, ARayHitsTheBodyWhereItIsNowAndReportsIt) {
