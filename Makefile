@@ -1,6 +1,9 @@
 # The two commands a new user needs: `make play` and `make test`. `make help` lists the rest.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# ccache keys compilations by paths relative to the checkout, so every clone on the machine (CI's
+# among them) shares what another compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .DEFAULT_GOAL := build
 .PHONY: help deps build game test play install asan asan-clang tsan bench fuzz format
@@ -90,26 +93,55 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 # The web build (WebAssembly + WebGL 2): Emscripten and Chromium from scripts/install-web-deps.sh,
-# the libraries from Debian's sources by scripts/build-web-deps.sh (once, into build/web-deps).
+# the libraries from Debian's sources by scripts/build-web-deps.sh (once per set of versions,
+# into ~/.cache/facesculpt/web-deps; build/web-deps links to it).
 .PHONY: web web-serve web-test
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 HOST ?= 127.0.0.1
 PORT ?= 8080
+# The package holds the game's data staged by web/stage_assets.py (characters as binary glTF):
+# what the first level needs is linked into facesculpt.data, the other characters go into
+# facesculpt-rest.data, fetched while the first level plays. web/package.py lays out build/web
+# with a gzip and a brotli copy of each file.
 web: deps
 	@scripts/install-web-deps.sh
 	@JOBS=$(JOBS) scripts/build-web-deps.sh
+	@python3 web/stage_assets.py assets build/web-assets build/web-assets-rest
 	@$(WEB_ENV) cmake --preset web >/dev/null
 	@$(WEB_ENV) cmake --build --preset web -j $(JOBS) --target facesculpt
-	@mkdir -p build/web
-	@cp build/web-build/bin/facesculpt.js build/web-build/bin/facesculpt.wasm \
-		build/web-build/bin/facesculpt.data web/facesculpt.html web/facesculpt-shell.js build/web/
+	@$(WEB_ENV) python3 /usr/share/emscripten/tools/file_packager.py \
+		build/web-build/facesculpt-rest.data --preload build/web-assets-rest@/assets \
+		--js-output=build/web-build/facesculpt-rest.js >/dev/null
+	@python3 web/package.py build/web build/web-build/bin/facesculpt.js \
+		build/web-build/bin/facesculpt.wasm build/web-build/bin/facesculpt.data \
+		build/web-build/facesculpt-rest.js build/web-build/facesculpt-rest.data \
+		web/facesculpt.html web/facesculpt-shell.js web/facesculpt-sw.js \
+		web/facesculpt.webmanifest build/web-icons/*
 	@echo "web: build/web/facesculpt.html (make web-serve serves it)"
+
+# The manifest's and the home screen's icons and the favicon, drawn by a tool.
+web: build/web-icons/favicon.ico
+build/web-icons/favicon.ico: tools/web_icons/make_icons.py
+	@python3 tools/web_icons/make_icons.py build/web-icons
+
+# The default font of the web package: the glyphs of the Latin, Greek and Cyrillic scripts,
+# punctuation, currency, arrows and symbols (a third of the file; the languages in
+# assets/Resources/Lang use no others). Debian's fontTools runs on Debian's Python.
+WEB_FONT := /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+WEB_FONT_GLYPHS := U+0020-024F,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF,U+2000-206F,$\
+	U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+FFFD
+web: build/web-font/DejaVuSans.ttf
+build/web-font/DejaVuSans.ttf: $(WEB_FONT)
+	@scripts/install-web-deps.sh
+	@mkdir -p build/web-font
+	@/usr/bin/python3 -m fontTools.subset $(WEB_FONT) --unicodes="$(WEB_FONT_GLYPHS)" \
+		--layout-features='*' --notdef-outline --output-file=$@ 2>/dev/null
 
 # HOST=0.0.0.0 lets a phone on the same network open the address printed.
 web-serve: web
 	@web/serve.py build/web --host $(HOST) --port $(PORT)
 
-# The page in headless Chromium prints the desktop's level lines for the same seed, and keeps
-# its progress across a reload.
+# The page in headless Chromium prints the desktop's level lines for the same seed, keeps its
+# progress across a reload, and plays the showcase's tour as the desktop does.
 web-test: web game
 	@python3 tests/web/web_test.py

@@ -1,6 +1,7 @@
 // Start-up of the web build, run inside the module before main (linked with --pre-js).
 // The page's query becomes the command line: ?autoplay=1&levels=N&seed=S lets the built-in
-// player play N levels with seed S. The preference store lives in /persist, a folder kept in
+// player play N levels with seed S; ?scene=NAME opens that scene (with autoplay=1, the
+// showcase plays its tour). The preference store lives in /persist, a folder kept in
 // the browser's IndexedDB: it is read from there before main, and the web host asks for a copy
 // back (Module.facesculptPersist) after every save. IndexedDB writes a copy in one transaction,
 // so a copy that fails keeps the store of the last copy that worked; the host then tells the
@@ -11,7 +12,7 @@
   if (query.has('autoplay')) {
     args.push('--autoplay');
   }
-  ['levels', 'seed'].forEach(function (name) {
+  ['levels', 'seed', 'scene'].forEach(function (name) {
     if (query.has(name)) {
       args.push('--' + name, query.get(name));
     }
@@ -50,6 +51,22 @@
     };
   }
 
+  // Whether the level the stored progress starts on shows a character of the data fetched
+  // after the first frame (facesculpt-rest.data): a returning player past the first level.
+  function startNeedsRest() {
+    try {
+      var read = function (path) { return FS.readFile(path, {encoding: 'utf8'}); };
+      var current = /^i CurrentLevel=(\d+)$/m.exec(read('/persist/facesculpt.prefs'));
+      var levels = JSON.parse(read('/assets/levels/levels.json')).levels;
+      var level = JSON.parse(read('/assets/levels/' + levels[Number(current[1]) % levels.length]));
+      // An empty file stands in for a character still on its way (web/stage_assets.py).
+      return /\.gltf$/.test(level.character) &&
+             FS.stat('/assets/characters/' + level.character).size === 0;
+    } catch (error) {
+      return false;  // no store yet, or no level to read: the first level it is
+    }
+  }
+
   Module['preRun'] = (Module['preRun'] || []).concat(function () {
     answerFailedCopies();
     FS.mkdir('/persist');
@@ -58,6 +75,10 @@
     FS.syncfs(true, function (error) {
       if (error) {
         err('facesculpt: the stored progress could not be read from the browser (' + error + ')');
+      }
+      if (startNeedsRest() && Module.facesculptLoadRest) {
+        addRunDependency('facesculpt-rest');
+        Module.facesculptLoadRest(function () { removeRunDependency('facesculpt-rest'); });
       }
       removeRunDependency('facesculpt-store');
     });

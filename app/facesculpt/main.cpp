@@ -12,12 +12,12 @@
 #include "app/facesculpt/FacesculptFlags.h"
 #include "app/facesculpt/Version.h"
 #include "app/facesculpt/autoplay/Autoplay.h"
+#include "app/facesculpt/showcase_tour/ShowcaseTour.h"
 #include "app/host/RunGame.h"
 #include "app/host/StderrLog.h"
+#include "content/showcase/ShowcaseScene.h"
 #ifndef __EMSCRIPTEN__
 #include "app/facesculpt/contact_sheet/ContactSheet.h"
-#include "app/facesculpt/showcase_tour/ShowcaseTour.h"
-#include "content/showcase/ShowcaseScene.h"
 #include "content/validate/AssetValidation.h"
 #endif
 #include "content/level/LevelScene.h"
@@ -46,11 +46,9 @@ void OnLevelFailure(bool headless, const std::string& error) {
 // The scenes of this executable, each under its name for --scene.
 void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
     RegisterLevelScene(world, assetsRoot);
-#ifndef __EMSCRIPTEN__  // the showcase's bots need navigation, which the web build has not
     static_assert(ShowcaseScene::BuildIndex == ShowcaseSceneIndex,
                   "the start screen's debug button opens the showcase by this index");
     ShowcaseScene::Register(world, assetsRoot);
-#endif
 }
 
 // The designer's commands, which exit before the game plays.
@@ -91,15 +89,16 @@ int RunAutoplay(engine::World& world, app::CommandLine line) {
     return app::RunHost(world, line, act);
 }
 
-#ifndef __EMSCRIPTEN__
 // The showcase's scripted tour; a checkpoint that failed fails the run.
 int RunShowcaseTour(engine::World& world, const app::CommandLine& line) {
-    app::ShowcaseTour tour(world, std::cout);
-    app::BeforeFrame act = [&tour] { return tour.Act(); };
-    const int exitCode = app::RunHost(world, line, act);
-    return exitCode == 0 && !tour.AllOk() ? 1 : exitCode;
+    // Owned by the frame function, as the player is.
+    auto tour = std::make_shared<app::ShowcaseTour>(world, std::cout);
+    app::BeforeFrame act = [tour] { return tour->Act(); };
+    app::RunResult result = [tour](int exitCode) {
+        return exitCode == 0 && !tour->AllOk() ? 1 : exitCode;
+    };
+    return app::RunHost(world, line, act, result);
 }
-#endif
 
 int Play(engine::World& world, const app::CommandLine& line) {
     const std::optional<int> scene = world.FindScene(options.scene);
@@ -112,11 +111,9 @@ int Play(engine::World& world, const app::CommandLine& line) {
         OnLevelFailure(headless, failure);
     });
     world.LoadScene(*scene);
-#ifndef __EMSCRIPTEN__
     if (*scene == ShowcaseScene::BuildIndex && options.autoplay) {
         return RunShowcaseTour(world, line);
     }
-#endif
     const int exitCode = options.autoplay ? RunAutoplay(world, line) : app::RunHost(world, line);
     return levelFailure.empty() ? exitCode : 1;
 }

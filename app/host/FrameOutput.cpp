@@ -51,14 +51,25 @@ bool FrameOutput::CanWriteScreenshot(const std::string& path, std::string& error
 
 FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
                          const std::filesystem::path& resourcesRoot, ScreenshotRequest screenshot)
-    : surface_(std::move(surface)), screenshot_(std::move(screenshot)) {
+    : surface_(std::move(surface)),
+      resourcesRoot_(resourcesRoot),
+      screenshot_(std::move(screenshot)) {
+    StartGl();
+}
+
+FrameOutput::~FrameOutput() {
+    DropGl();
+    engine::Graphics::InstallBackend<engine::NullRenderBackend>();
+}
+
+void FrameOutput::StartGl() {
     if (!surface_) {
         engine::Graphics::InstallBackend<engine::NullRenderBackend>(kHostKeptPasses);
         return;
     }
     try {
         gl_ = &engine::Graphics::InstallBackend<engine::GlRenderBackend>(surface_->Samples());
-        ui_ = std::make_unique<engine::UiRenderer>(*gl_, resourcesRoot);
+        ui_ = std::make_unique<engine::UiRenderer>(*gl_, resourcesRoot_);
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("The GL backend does not start (") + error.what() +
                                   "); nothing is drawn");
@@ -66,26 +77,40 @@ FrameOutput::FrameOutput(std::unique_ptr<engine::SdlGlSurface> surface,
         gl_ = nullptr;
         engine::Graphics::InstallBackend<engine::NullRenderBackend>(kHostKeptPasses);
     }
+    StartGuiRenderer();
 }
 
-FrameOutput::~FrameOutput() {
-    guiRenderer_.reset();
-    ui_.reset();
-    fence_.reset();
-    engine::Graphics::InstallBackend<engine::NullRenderBackend>();
-}
-
-void FrameOutput::AttachGui(engine::ImmediateGui& gui) {
-    gui_ = &gui;
-    if (!gl_) {
+void FrameOutput::StartGuiRenderer() {
+    if (!gl_ || !gui_) {
         return;
     }
     try {
-        guiRenderer_ = std::make_unique<engine::ImGuiGlRenderer>(*gl_, gui);
+        guiRenderer_ = std::make_unique<engine::ImGuiGlRenderer>(*gl_, *gui_);
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("The immediate GUI is not drawn (") + error.what() +
                                   ")");
     }
+}
+
+void FrameOutput::DropGl() {
+    guiRenderer_.reset();
+    ui_.reset();
+    fence_.reset();
+    gl_ = nullptr;
+    engine::Graphics::InstallBackend<engine::NullRenderBackend>(kHostKeptPasses);
+}
+
+void FrameOutput::RemakeGl() {
+    DropGl();
+    StartGl();
+    if (gl_) {
+        gl_->PrepareScene();
+    }
+}
+
+void FrameOutput::AttachGui(engine::ImmediateGui& gui) {
+    gui_ = &gui;
+    StartGuiRenderer();
 }
 
 void FrameOutput::Render() {

@@ -51,6 +51,13 @@ public:
     // output. Without GL it is laid out and not drawn.
     void AttachGui(engine::ImmediateGui& gui);
 
+    // The context was lost (a browser's WebGL context): the GL backend and renderers go, the
+    // null backend stands in, and nothing is drawn.
+    void DropGl();
+    // The context is back, empty: a new GL backend and renderers make every GPU resource again
+    // from what the engine keeps (meshes, textures, glyphs, programs, targets), now.
+    void RemakeGl();
+
     // The frame's rendering, the world's render callback: cameras, the canvases, then the
     // immediate-mode GUI.
     void Render();
@@ -65,9 +72,12 @@ public:
     bool Finish(int64_t framesRun);
 
 private:
+    void StartGl();
+    void StartGuiRenderer();
     bool WriteScreenshot();
 
     std::unique_ptr<engine::SdlGlSurface> surface_;
+    std::filesystem::path resourcesRoot_;
     engine::GlRenderBackend* gl_ = nullptr;  // the installed backend, or nullptr
     std::unique_ptr<engine::UiRenderer> ui_;
     engine::ImmediateGui* gui_ = nullptr;

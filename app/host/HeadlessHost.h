@@ -17,6 +17,8 @@ namespace app {
 // Called before every frame (the built-in player acts there); false ends the run. With it,
 // the run has no frame limit unless --frames gives one.
 using BeforeFrame = std::function<bool()>;
+// The run's exit code from the host's (a tour whose checkpoint failed fails the run).
+using RunResult = std::function<int(int exitCode)>;
 
 int RunHeadlessHost(engine::World& world, const CommandLine& line,
                     const BeforeFrame& beforeFrame = {});

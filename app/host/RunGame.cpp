@@ -36,12 +36,14 @@ std::optional<std::filesystem::path> FindGameAssets(const Game& game, const Comm
 
 }  // namespace
 
-int RunHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame) {
+int RunHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame,
+            const RunResult& result) {
 #ifdef __EMSCRIPTEN__
-    RunWebHost(world, line, beforeFrame);
+    RunWebHost(world, line, beforeFrame, result);
 #else
-    return line.headless ? RunHeadlessHost(world, line, beforeFrame)
-                         : RunWindowHost(world, line, beforeFrame);
+    const int exitCode = line.headless ? RunHeadlessHost(world, line, beforeFrame)
+                                       : RunWindowHost(world, line, beforeFrame);
+    return result ? result(exitCode) : exitCode;
 #endif
 }
 

@@ -49,7 +49,8 @@ struct Game {
 int RunGame(const Game& game, int argc, char** argv);
 
 // The host the command line asks for; in a browser always the web host, which never returns
-// (`beforeFrame` must then own what it uses).
-int RunHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame = {});
+// and tells the page the exit code (`beforeFrame` and `result` must then own what they use).
+int RunHost(engine::World& world, const CommandLine& line, const BeforeFrame& beforeFrame = {},
+            const RunResult& result = {});
 
 }  // namespace app

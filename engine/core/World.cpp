@@ -539,7 +539,7 @@ void World::RunFixedSteps() {
 
 void World::EndFrame() {
     ReleaseDestroyed();
-    if (pendingScene_ >= 0) {
+    if (pendingScene_ >= 0 && (!sceneLoadGate_ || sceneLoadGate_())) {
         int scene = pendingScene_;
         pendingScene_ = -1;
         PerformSceneLoad(scene);

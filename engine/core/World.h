@@ -91,6 +91,10 @@ public:
     // Loads at the end of the frame: the old scene's objects are destroyed (unless they
     // survive loads), then the new scene is built; its Starts run in the next frame.
     void LoadScene(int buildIndex);
+    // A host that fetches the game's data while it runs may hold scene loads until the data is
+    // there: while `ready` answers false, a requested load waits, the old scene playing on, and
+    // is done at the end of the first frame it answers true. Empty: loads are never held.
+    void SetSceneLoadGate(std::function<bool()> ready) { sceneLoadGate_ = std::move(ready); }
     bool HasScene(int buildIndex) const;  // registered under that index
     int ActiveSceneIndex() const { return activeScene_; }
     // The build index of the registered scene called `name` (case ignored); nullopt if none.
@@ -198,6 +202,7 @@ private:
     std::vector<SceneEntry> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
+    std::function<bool()> sceneLoadGate_;
     struct ServiceEntry {
         const std::type_info* type;
         std::unique_ptr<WorldService> service;

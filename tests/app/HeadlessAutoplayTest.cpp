@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "tests/support/CommandOutput.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -35,6 +38,25 @@ TEST(HeadlessAutoplayTest, PrintsExactlyOneLineOfJsonPerLevel) {
     }
     EXPECT_EQ(count, 3) << run.out;
     EXPECT_EQ(run.out.back(), '\n');
+}
+
+// The README shows the first level's line of `--seed 1` on a fresh store as a sample; a change
+// to the game's pace must bring that line along.
+TEST(HeadlessAutoplayTest, ReadmeSampleLineIsTheFirstLevelOfSeedOne) {
+    std::ifstream readmeFile(std::string(FACESCULPT_SOURCE_DIR) + "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(readmeFile), {}};
+    std::smatch sample;
+    ASSERT_TRUE(
+        std::regex_search(readme, sample, std::regex(R"(e\.g\. `(\{"event":"level_end"[^`]*\})`)")))
+        << "README.md has no sample level line";
+
+    const engine::testing::TempDir home;
+    const engine::testing::CommandOutput run = RunCapturingStdout(
+        std::string(FACESCULPT_BIN_DIR) + "/facesculpt --headless --autoplay --levels 1 --seed 1 " +
+        "--no-analytics --prefs " + (home.Path() / "prefs").string());
+
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, sample[1].str() + "\n");
 }
 
 }  // namespace

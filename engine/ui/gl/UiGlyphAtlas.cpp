@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,15 +37,22 @@ UiGlyphAtlas::UiGlyphAtlas(const std::shared_ptr<GlState>& state)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    state_.CountCalls(4);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    state_.CountCalls(5);
+    largestSize_ = std::clamp(static_cast<int>(largest), InitialSize, LargestSize);
     Clear();
 }
 
-void UiGlyphAtlas::Clear() {
-    const std::vector<uint8_t> blank(static_cast<size_t>(Size) * Size, 0);
+void UiGlyphAtlas::UploadAll() {
     state_.BindTexture(texture_.Get());
     state_.SetUnpackAlignment(1);
-    state_.TexImage2D(GL_R8, Size, Size, GL_RED, blank.data(), 1);
+    state_.TexImage2D(GL_R8, size_, size_, GL_RED, texels_.data(), 1);
+}
+
+void UiGlyphAtlas::Clear() {
+    texels_.assign(static_cast<size_t>(size_) * size_, 0);
+    UploadAll();
     glyphs_.clear();
     ++generation_;
     shelfX_ = shelfY_ = shelfHeight_ = 0;
@@ -70,16 +79,51 @@ void UiGlyphAtlas::Metrics(FT_Face face, int pixelSize, float& ascender, float& 
     lineHeight = FromFixed(face->size->metrics.height);
 }
 
-bool UiGlyphAtlas::Place(int width, int height, int& x, int& y) {
-    if (width + kPadding > Size || height + kPadding > Size) {
+bool UiGlyphAtlas::Grow() {
+    if (size_ * 2 > largestSize_) {
         return false;
     }
-    if (shelfX_ + width + kPadding > Size) {
+    const int old = size_;
+    size_ *= 2;
+    std::vector<uint8_t> grown(static_cast<size_t>(size_) * size_, 0);
+    for (int row = 0; row < old; ++row) {
+        std::memcpy(&grown[static_cast<size_t>(row) * size_],
+                    &texels_[static_cast<size_t>(row) * old], static_cast<size_t>(old));
+    }
+    texels_ = std::move(grown);
+    UploadAll();
+    // Texel positions stay; the texture coordinates halve.
+    for (auto& [key, glyph] : glyphs_) {
+        glyph.uv = {glyph.uv.x / 2.f, glyph.uv.y / 2.f, glyph.uv.width / 2.f,
+                    glyph.uv.height / 2.f};
+    }
+    // The shelves span the old side: the new space is a fresh shelf over all of them.
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+    ++generation_;
+    return true;
+}
+
+bool UiGlyphAtlas::Place(int width, int height, int& x, int& y) {
+    while (!PlaceOnShelves(width, height, x, y)) {
+        if (!Grow()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UiGlyphAtlas::PlaceOnShelves(int width, int height, int& x, int& y) {
+    if (width + kPadding > size_ || height + kPadding > size_) {
+        return false;
+    }
+    if (shelfX_ + width + kPadding > size_) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + height + kPadding > Size) {
+    if (shelfY_ + height + kPadding > size_) {
         return false;
     }
     x = shelfX_ + kPadding;
@@ -117,9 +161,14 @@ const UiGlyph& UiGlyphAtlas::Glyph(FT_Face face, int pixelSize, char32_t codepoi
             state_.SetUnpackAlignment(1);
             // Rows go top first: the glyph's top sits at the cell's lower v.
             state_.TexSubImage2D(x, y, width, height, GL_RED, coverage_.data(), 1);
+            for (int row = 0; row < height; ++row) {
+                std::memcpy(&texels_[static_cast<size_t>(y + row) * size_ + x],
+                            &coverage_[static_cast<size_t>(row) * width],
+                            static_cast<size_t>(width));
+            }
             glyph.width = static_cast<float>(width);
             glyph.height = static_cast<float>(height);
-            const float size = static_cast<float>(Size);
+            const float size = static_cast<float>(size_);
             glyph.uv = {static_cast<float>(x) / size, static_cast<float>(y + height) / size,
                         glyph.width / size, -glyph.height / size};
         } else if (width > 0 && height > 0) {

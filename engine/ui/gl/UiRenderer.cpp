@@ -133,8 +133,11 @@ void UiRenderer::Draw(std::span<const UiDrawItem> items, int screenWidth, int sc
     backend_.BindScreen(screenWidth, screenHeight);
     atlas_.BeginFrame();
     if (!SameAsDrawn(items, screenWidth, screenHeight)) {
-        Rebuild(items);
-        drawnAtlas_ = atlas_.Generation();
+        // A glyph that made the atlas grow moved the ones laid out before it: lay out again.
+        do {
+            drawnAtlas_ = atlas_.Generation();
+            Rebuild(items);
+        } while (drawnAtlas_ != atlas_.Generation());
         Upload();
     }
     DrawBatches();

@@ -52,6 +52,22 @@ TEST_F(Scenes, ReloadDestroysTheOldSceneAndBuildsANewOne) {
     EXPECT_EQ(world.ActiveSceneName(), "Level");
 }
 
+TEST_F(Scenes, AHeldLoadWaitsWithTheOldScenePlayingAndLoadsOnceTheGateOpens) {
+    Ref<Recorder> first(FindObjectOfType<Recorder>());
+    bool ready = false;
+    world.SetSceneLoadGate([&ready] { return ready; });
+    world.LoadScene(0);
+    Step(3);
+    EXPECT_TRUE(first) << "the old scene plays on while the load is held";
+    EXPECT_EQ(builds, 1);
+    ready = true;
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(builds, 2) << "the held load is done once, when the gate opens";
+    Step();
+    EXPECT_EQ(builds, 2);
+}
+
 TEST_F(Scenes, ObjectsMarkedToSurviveStayWithTheirChildren) {
     GameObject& root = GameObject::Create("Persistent");
     GameObject& child = GameObject::Create("Child", &root.GetTransform());
