@@ -89,8 +89,10 @@ int RunAutoplay(engine::World& world, app::CommandLine line) {
     return app::RunHost(world, line, act);
 }
 
-// The showcase's scripted tour; a checkpoint that failed fails the run.
-int RunShowcaseTour(engine::World& world, const app::CommandLine& line) {
+// The showcase's scripted tour; a checkpoint that failed fails the run. Like the built-in
+// player it steps 1/60 s per frame in every host, so its checkpoints never hang on the frame rate.
+int RunShowcaseTour(engine::World& world, app::CommandLine line) {
+    line.fixedStep = true;
     // Owned by the frame function, as the player is.
     auto tour = std::make_shared<app::ShowcaseTour>(world, std::cout);
     app::BeforeFrame act = [tour] { return tour->Act(); };
