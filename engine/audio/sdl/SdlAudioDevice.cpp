@@ -1,88 +1,61 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace engine {
-namespace {
-
-constexpr int kChunkFrames = 1024;
-
-}  // namespace
-
-SdlAudioDevice::SdlAudioDevice(int rate, int channels)
-    : rate_(rate), channels_(channels), ring_(16384), mono_(16384) {}
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    // No format changes allowed: SDL converts to the device, so the hook always sees floats.
-    if (Mix_OpenAudioDevice(RequestedRate, AUDIO_F32SYS, 2, kChunkFrames, nullptr, 0) != 0) {
-        error = Mix_GetError();
+    // One channel of floats, as the mixer makes them: SDL converts to the device's layout.
+    SDL_AudioSpec wanted{};
+    wanted.freq = RequestedRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    SDL_AudioSpec got{};
+    const SDL_AudioDeviceID id =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (id == 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(rate, channels));
-    Mix_HookMusic(&SdlAudioDevice::Fill, device.get());
-    return device;
+    SDL_PauseAudioDevice(id, 0);
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id, got.freq));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HookMusic(nullptr, nullptr);  // waits for a running callback (SDL locks the device)
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 size_t SdlAudioDevice::SamplesWanted(float realSeconds) {
-    if (paused_.load(std::memory_order_relaxed)) {
+    if (paused_) {
         return 0;
     }
     // Two frames ahead when frames are long (a slow phone), so the device never runs dry
     // between them.
     const auto twoFrames =
         static_cast<size_t>(2.f * std::max(realSeconds, 0.f) * static_cast<float>(rate_));
-    const size_t target = std::min(std::max(Latency, twoFrames), ring_.Capacity());
-    const size_t queued = ring_.Size();
+    const size_t target = std::min(std::max(Latency, twoFrames), MaxQueued);
+    const size_t queued = SDL_GetQueuedAudioSize(id_) / sizeof(float);
     return queued < target ? std::min(target - queued, MaxFramesPerSubmit) : 0;
 }
 
 void SdlAudioDevice::Submit(std::span<const float> samples) {
-    ring_.Write(samples);
+    SDL_QueueAudio(id_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
+    paused_ = paused;
+    SDL_PauseAudioDevice(id_, paused ? 1 : 0);
     if (paused) {
-        dropQueued_.store(true, std::memory_order_release);
-    }
-    paused_.store(paused, std::memory_order_release);
-}
-
-void SdlAudioDevice::Fill(void* self, unsigned char* stream, int bytes) {
-    auto& device = *static_cast<SdlAudioDevice*>(self);
-    auto* out = reinterpret_cast<float*>(stream);
-    const size_t frames = static_cast<size_t>(bytes) / sizeof(float) / device.channels_;
-    if (device.dropQueued_.exchange(false, std::memory_order_acq_rel)) {
-        device.ring_.Drop();
-    }
-    if (device.paused_.load(std::memory_order_acquire) || frames > device.mono_.size()) {
-        std::memset(stream, 0, static_cast<size_t>(bytes));
-        return;
-    }
-    const std::span<float> mono(device.mono_.data(), frames);
-    device.ring_.Read(mono);
-    for (size_t frame = 0; frame < frames; ++frame) {
-        for (int channel = 0; channel < device.channels_; ++channel) {
-            out[frame * device.channels_ + channel] = mono[frame];
-        }
+        SDL_ClearQueuedAudio(id_);
     }
 }
 

@@ -1,25 +1,24 @@
 #pragma once
-// The mixer's output on the machine's audio device, opened through SDL2_mixer (SDL's audio
-// driver, in the browser a Web Audio context). The main thread hands each frame's samples to
-// a lock-free ring that SDL2_mixer's callback reads on the audio thread; the mixer keeps about
-// Latency samples queued (two frames' worth when frames are longer), and a frame that comes
-// late is heard as a short silence, never as old sound. Mixing itself stays on the main thread
-// (AudioMixer), as in headless runs.
+// The mixer's output on the machine's audio device, through SDL's own audio queue (SDL's
+// driver; in the browser a Web Audio context). The main thread queues each frame's samples and
+// SDL feeds them to the device on its audio thread; the mixer keeps about Latency samples
+// queued (two frames' worth when frames are longer), and a frame that comes late is heard as a
+// short silence, never as old sound. Mixing itself stays on the main thread (AudioMixer), as in
+// headless runs.
 
-#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/sdl/SampleRing.h"
 
 namespace engine {
 
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int RequestedRate = 48000;
-    static constexpr size_t Latency = 3072;  // samples kept queued (64 ms at 48 kHz)
+    static constexpr size_t Latency = 3072;     // samples kept queued (64 ms at 48 kHz)
+    static constexpr size_t MaxQueued = 16384;  // never more queued than this
 
     // Opens the default device, or returns nullptr with `error` saying why.
     static std::unique_ptr<SdlAudioDevice> Open(std::string& error);
@@ -30,19 +29,15 @@ public:
     int SampleRate() const override { return rate_; }
     size_t SamplesWanted(float realSeconds) override;
     void Submit(std::span<const float> samples) override;
+    // Pausing drops what was queued, so play goes on with new sound.
     void SetPaused(bool paused) override;
 
 private:
-    SdlAudioDevice(int rate, int channels);
-    // SDL2_mixer's music hook: the device's buffer of interleaved float frames.
-    static void Fill(void* self, unsigned char* stream, int bytes);
+    SdlAudioDevice(uint32_t id, int rate) : id_(id), rate_(rate) {}
 
+    uint32_t id_;
     int rate_;
-    int channels_;
-    SampleRing ring_;
-    std::vector<float> mono_;  // the callback's scratch, made with the device
-    std::atomic<bool> paused_{false};
-    std::atomic<bool> dropQueued_{false};  // the callback drops what was queued before a pause
+    bool paused_ = false;
 };
 
 }  // namespace engine
