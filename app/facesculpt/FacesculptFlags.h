@@ -15,6 +15,7 @@ struct FacesculptOptions {
     bool validate = false;         // "validate": check every designer file and exit
     std::string contactSheetPath;  // "contact-sheet OUT.png": every level's faces, then exit
     std::string scene = "level";   // the registered scene to open, by name (case ignored)
+    bool watch = false;            // designer files that change on disk are read again
 };
 
 // The flags, read into `options`, which must outlive them.

@@ -12,6 +12,8 @@
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
 #include "content/level/LevelDebugServices.h"
+#include "content/level/LevelFilesWatch.h"
+#include "content/level/LevelSceneReload.h"
 #include "content/level/LevelSounds.h"
 #include "content/ui/LevelUi.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +133,9 @@ void BuildManagers(const LevelSceneData& data, HumanMoving& humanMoving) {
     auto& language = object.AddComponent<LanguageManager>();
     language.SetOverridesInstaller(data.overridesInstaller);
     language.SetArtInstaller(data.artInstaller);
+    if (data.languageFiles) {
+        language.SetLanguageFiles(*data.languageFiles);
+    }
     object.AddComponent<CoinsManager>();
     object.AddComponent<PurchasesManager>();
 }
@@ -194,6 +199,12 @@ std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelLi
     return names;
 }
 
+void RegisterCharacters(const LevelCharacters& characters) {
+    for (const LevelCharacter& character : characters) {
+        engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path LevelScene::DefaultAssetsRoot() {
@@ -237,9 +248,9 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     return data;
 }
 
-LevelCharacters LevelScene::Register(engine::World& world,
-                                     const std::filesystem::path& assetsRoot) {
-    auto data = std::make_shared<const LevelSceneData>(Load(assetsRoot));
+LevelCharacters LevelScene::Register(engine::World& world, const std::filesystem::path& assetsRoot,
+                                     bool watchFiles) {
+    LevelSceneData loaded = Load(assetsRoot);
     const std::filesystem::path characters = assetsRoot / "characters";
     // Every name is checked before any template is registered, so a bad one registers nothing.
     // The models are read when a level first instantiates them.
@@ -248,10 +259,30 @@ LevelCharacters LevelScene::Register(engine::World& world,
     for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
         made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
     }
-    for (const LevelCharacter& character : made) {
-        engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
+    RegisterCharacters(made);
+    if (watchFiles) {
+        auto reload = std::make_shared<LevelSceneReload>(assetsRoot, std::move(loaded));
+        LevelFilesWatch::Create(reload);
+        world.RegisterScene(BuildIndex, Name, [reload] {
+            reload->ReloadChanged();
+            Build(reload->Data());
+        });
+    } else {
+        auto data = std::make_shared<const LevelSceneData>(std::move(loaded));
+        world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
     }
-    world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
+    return made;
+}
+
+LevelCharacters LevelScene::RegisterNewCharacters(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path characters = assetsRoot / "characters";
+    LevelCharacters made;
+    for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
+        if (!engine::TemplateLibrary::Find(name)) {
+            made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
+        }
+    }
+    RegisterCharacters(made);
     return made;
 }
 
@@ -273,6 +304,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     GameObject::Create("RenderWarmup").AddComponent<engine::RenderWarmup>();
 }
 
-void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {
-    LevelScene::Register(world, assetsRoot);
+void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot,
+                        bool watchFiles) {
+    LevelScene::Register(world, assetsRoot, watchFiles);
 }
