@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <string>
 
 #include "content/level/LevelScene.h"
@@ -20,8 +18,8 @@
 #include "src/game/GameManager.h"
 #include "src/game/LevelManager.h"
 #include "src/localization/LanguageManager.h"
+#include "tests/support/DesignerFilesCopy.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -32,39 +30,16 @@ using engine::testing::LogCapture;
 constexpr float kStep = 1.f / 60.f;
 constexpr int kPollFrames = 20;  // past the watcher's quarter of a second
 
-std::string Read(const fs::path& file) {
-    return engine::testing::ReadBytes(file.string());
-}
-
-void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-// `file` with the first match of `pattern` replaced; the test fails when there is none.
-void Edit(const fs::path& file, const std::string& pattern, const std::string& replacement) {
-    const std::string text = Read(file);
-    const std::string edited = std::regex_replace(text, std::regex(pattern), replacement,
-                                                  std::regex_constants::format_first_only);
-    ASSERT_NE(edited, text) << pattern << " is not in " << file;
-    Write(file, edited);
-}
-
 class LevelSceneReloadTest : public ::testing::Test {
 protected:
     LevelSceneReloadTest() {
-        const fs::path shipped = LevelScene::DefaultAssetsRoot();
-        fs::create_directory(assets_);
-        for (const char* folder : {"Resources", "installers", "levels", "materials", "sounds"}) {
-            fs::copy(shipped / folder, assets_ / folder, fs::copy_options::recursive);
-        }
-        fs::create_directory_symlink(shipped / "characters", assets_ / "characters");
         engine::WorldOptions options;
-        options.resourcesRoot = LevelScene::ResourcesRoot(assets_).string();
+        options.resourcesRoot = LevelScene::ResourcesRoot(files_.Root()).string();
         world_.emplace(options);
         EventManager::Reset();
         engine::Graphics::InstallBackend<engine::NullRenderBackend>();
         world_->GetInput().SetScreen(720, 1280, 0.f);
-        RegisterLevelScene(*world_, assets_, true);
+        RegisterLevelScene(*world_, files_.Root(), true);
         LoadLevel();
     }
     ~LevelSceneReloadTest() override {
@@ -81,7 +56,11 @@ protected:
         world_->LoadScene(LevelScene::BuildIndex);
         Step(2);  // built at the end of the first frame, started in the second
     }
-    fs::path File(const std::string& relative) const { return assets_ / relative; }
+    fs::path File(const std::string& relative) const { return files_.File(relative); }
+    void Edit(const std::string& relative, const std::string& pattern,
+              const std::string& replacement) {
+        files_.Edit(relative, pattern, replacement);
+    }
 
     static const LevelSO& FirstLevel() { return LevelManager::Instance()->Levels().front(); }
     static bool ShowsText(const std::string& text) {
@@ -93,14 +72,13 @@ protected:
         return false;
     }
 
-    engine::testing::TempDir dir_;
-    fs::path assets_ = dir_.Path() / "assets";
+    engine::testing::DesignerFilesCopy files_;
     std::optional<engine::World> world_;
 };
 
 TEST_F(LevelSceneReloadTest, ChangedLevelIsTakenAtTheNextLoadOnly) {
     ASSERT_EQ(FirstLevel().BlendShapes()[0].width, 30.f);
-    Edit(File("levels/Level1.json"), R"("width": 30)", R"("width": 70)");
+    Edit("levels/Level1.json", R"("width": 30)", R"("width": 70)");
     LogCapture log;
     Step(kPollFrames);
     EXPECT_EQ(FirstLevel().BlendShapes()[0].width, 30.f) << "the level in play stays";
@@ -113,17 +91,17 @@ TEST_F(LevelSceneReloadTest, ChangedLevelIsTakenAtTheNextLoadOnly) {
 
 TEST_F(LevelSceneReloadTest, LevelFileTheListNamesNowIsWatchedFromThen) {
     fs::copy_file(File("levels/Level1.json"), File("levels/Extra.json"));
-    Edit(File("levels/levels.json"), R"("Level1.json")", R"("Extra.json", "Level1.json")");
+    Edit("levels/levels.json", R"("Level1.json")", R"("Extra.json", "Level1.json")");
     LoadLevel();
     ASSERT_EQ(LevelManager::Instance()->Levels().size(), 31u);
 
-    Edit(File("levels/Extra.json"), R"("width": 30)", R"("width": 100)");
+    Edit("levels/Extra.json", R"("width": 30)", R"("width": 100)");
     LoadLevel();
     EXPECT_EQ(FirstLevel().BlendShapes()[0].width, 100.f);
 }
 
 TEST_F(LevelSceneReloadTest, ChangedInstallerIsTakenAtTheNextLoad) {
-    Edit(File("installers/OverridesInstaller.json"), R"("Coins": -1)", R"("Coins": 250)");
+    Edit("installers/OverridesInstaller.json", R"("Coins": -1)", R"("Coins": 250)");
     LoadLevel();
     EXPECT_EQ(GameManager::Instance()->overridesInstaller.Coins, 250);
 }
@@ -147,7 +125,7 @@ TEST_P(LevelSceneBrokenChangeTest, KeepsTheDataBeforeAndLogsTheFault) {
     const BrokenChange& change = GetParam();
     const int coins = GameManager::Instance()->overridesInstaller.Coins;
     const size_t levels = LevelManager::Instance()->Levels().size();
-    Edit(File(change.file), change.pattern, change.replacement);
+    Edit(change.file, change.pattern, change.replacement);
     LogCapture log;
     LoadLevel();
 
@@ -180,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelSceneReloadTest, LanguageFileChangeShowsAtOnceAndStaysForTheNextScene) {
     ASSERT_TRUE(ShowsText("Tap to start"));
-    Edit(File("Resources/Lang/English.txt"), "ui.tap_to_start=Tap to start",
+    Edit("Resources/Lang/English.txt", "ui.tap_to_start=Tap to start",
          "ui.tap_to_start=Tap to begin");
     LogCapture log;
     Step(kPollFrames);
@@ -189,7 +167,7 @@ TEST_F(LevelSceneReloadTest, LanguageFileChangeShowsAtOnceAndStaysForTheNextScen
         log.Contains(LogType::Log, "Reloaded " + File("Resources/Lang/English.txt").string()));
 
     // Damaged: the texts before stay, now and in the scenes after.
-    Write(File("Resources/Lang/English.txt"), "English;en;10;0\na=1\na=2\n");
+    files_.Write("Resources/Lang/English.txt", "English;en;10;0\na=1\na=2\n");
     Step(kPollFrames);
     EXPECT_TRUE(log.Contains(LogType::Error, "English.txt\": line 3: key \"a\" repeated"))
         << log.Faults();
