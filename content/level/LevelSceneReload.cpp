@@ -150,6 +150,9 @@ void LevelSceneReload::ReloadLanguages() {
     if (!failures.empty()) {
         throw AssetError(failures.front().path + ": cannot be read: " + failures.front().reason);
     }
+    if (files.empty()) {  // the texts would all show their keys
+        throw AssetError(LanguageFolder().string() + ": holds no language file");
+    }
     if (const std::string error = LanguageManager::Instance()->ReloadLanguageFiles(files);
         !error.empty()) {
         throw AssetError(error);

@@ -174,6 +174,14 @@ TEST_F(LevelSceneReloadTest, LanguageFileChangeShowsAtOnceAndStaysForTheNextScen
     EXPECT_EQ(LanguageManager::Instance()->GetValue("ui.tap_to_start"), "Tap to begin");
     LoadLevel();
     EXPECT_TRUE(ShowsText("Tap to begin"));
+
+    // Every language file gone: the texts would show their keys, so they stay too.
+    for (const fs::directory_entry& file : fs::directory_iterator(File("Resources/Lang"))) {
+        fs::remove(file.path());
+    }
+    Step(kPollFrames);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Lang: holds no language file")) << log.Faults();
+    EXPECT_TRUE(ShowsText("Tap to begin"));
 }
 
 }  // namespace
