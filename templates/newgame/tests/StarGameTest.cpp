@@ -63,11 +63,10 @@ protected:
 
     StarRound& Round() { return *engine::FindObjectOfType<StarRound>(); }
 
-    // One store per case, so that cases run side by side.
+    // One store per case, in the folder the test runs in (ctest's: the build folder).
     std::filesystem::path prefsPath_ =
-        std::filesystem::temp_directory_path() /
-        (std::string("stargame-") +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".prefs");
+        std::string("stargame-test-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".prefs";
     std::unique_ptr<engine::World> world_;
 };
 
