@@ -29,7 +29,7 @@ step "new game, built against the package"
 "$tree/scripts/new-game" pkggame "$work/pkggame" >/dev/null
 cd "$work/pkggame"
 cmake -B build -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DCMAKE_CXX_FLAGS="-Wall -Wextra" >"$work/configure.log" \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wshadow -Wconversion" >"$work/configure.log" \
     || { tail -n 30 "$work/configure.log"; exit 1; }
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
