@@ -18,6 +18,8 @@
 //   LevelSounds            LevelSounds (the game's sounds and vibration), its AudioSources
 //                          on the children Effects and Drag
 //   the services of LevelDebugServices.h (analytics starter, debug console)
+//   LevelFilesWatch        with --watch only, made once and kept across loads: polls the
+//                          designer files (LevelSceneReload.h)
 
 #include <filesystem>
 #include <memory>
