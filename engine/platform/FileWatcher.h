@@ -2,7 +2,9 @@
 // Notices changes of files on disk by polling each one's modification time and size: cheap,
 // and the same in every host that has files that change (a designer's editor beside the
 // running game). A folder can be watched too: its time changes when an entry is added, removed
-// or renamed. Main thread, or one thread at a time; no shared state.
+// or renamed. A save that keeps the size within the file system's time step after the one
+// before (a few milliseconds) looks unchanged. Main thread, or one thread at a time; no shared
+// state.
 
 #include <cstdint>
 #include <filesystem>

@@ -84,7 +84,7 @@ const ExecutableResult& Unchanged() {
 TEST(HeadlessWatchTest, ChangedLevelFileIsPlayedAtTheNextLoad) {
     const DesignerFilesCopy files;
     const ExecutableResult watched = PlayTwoLevels(files, [&files] {
-        files.Edit("levels/Level2.json", R"("width": \d+)", R"("width": 90)", true);
+        files.Edit("levels/Level2.json", R"("width": \d+)", R"("width": 100)", true);
     });
     const ExecutableResult changedFromTheStart = PlayTwoLevels(files);
 

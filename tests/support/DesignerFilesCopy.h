@@ -37,7 +37,8 @@ public:
         std::ofstream(File(relative), std::ios::binary) << text;
     }
     // Replaces the matches of `pattern` in the file (the first only, unless `all`); the test
-    // fails when there is none.
+    // fails when there is none. A watcher sees an edit that keeps the size only once the file
+    // system's clock has moved on (a few milliseconds): tests change the size.
     void Edit(const std::string& relative, const std::string& pattern,
               const std::string& replacement, bool all = false) const {
         const std::string text = ReadBytes(File(relative).string());

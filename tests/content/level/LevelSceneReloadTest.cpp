@@ -78,13 +78,13 @@ protected:
 
 TEST_F(LevelSceneReloadTest, ChangedLevelIsTakenAtTheNextLoadOnly) {
     ASSERT_EQ(FirstLevel().BlendShapes()[0].width, 30.f);
-    Edit("levels/Level1.json", R"("width": 30)", R"("width": 70)");
+    Edit("levels/Level1.json", R"("width": 30)", R"("width": 100)");
     LogCapture log;
     Step(kPollFrames);
     EXPECT_EQ(FirstLevel().BlendShapes()[0].width, 30.f) << "the level in play stays";
 
     LoadLevel();
-    EXPECT_EQ(FirstLevel().BlendShapes()[0].width, 70.f);
+    EXPECT_EQ(FirstLevel().BlendShapes()[0].width, 100.f);
     EXPECT_TRUE(log.Contains(LogType::Log, "Reloaded " + File("levels/Level1.json").string()));
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Faults();
 }
@@ -152,17 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"("Gone.json")", ": levels[1]"},
                       BrokenChange{"WrongInstallerType", "installers/OverridesInstaller.json",
                                    R"("Coins": -1)", R"("Coins": "many")", ": Coins"},
-                      BrokenChange{"DamagedMaterials", "materials/ScenePatterns.json", R"(\{)", "[",
-                                   ": not valid JSON"}),
+                      BrokenChange{"DamagedMaterials", "materials/ScenePatterns.json", R"(\{)",
+                                   "[[", ": not valid JSON"}),
     [](const ::testing::TestParamInfo<BrokenChange>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(LevelSceneReloadTest, LanguageFileChangeShowsAtOnceAndStaysForTheNextScene) {
     ASSERT_TRUE(ShowsText("Tap to start"));
     Edit("Resources/Lang/English.txt", "ui.tap_to_start=Tap to start",
-         "ui.tap_to_start=Tap to begin");
+         "ui.tap_to_start=Tap to begin now");
     LogCapture log;
     Step(kPollFrames);
-    EXPECT_TRUE(ShowsText("Tap to begin"));
+    EXPECT_TRUE(ShowsText("Tap to begin now"));
     EXPECT_TRUE(
         log.Contains(LogType::Log, "Reloaded " + File("Resources/Lang/English.txt").string()));
 
@@ -171,9 +171,9 @@ TEST_F(LevelSceneReloadTest, LanguageFileChangeShowsAtOnceAndStaysForTheNextScen
     Step(kPollFrames);
     EXPECT_TRUE(log.Contains(LogType::Error, "English.txt\": line 3: key \"a\" repeated"))
         << log.Faults();
-    EXPECT_EQ(LanguageManager::Instance()->GetValue("ui.tap_to_start"), "Tap to begin");
+    EXPECT_EQ(LanguageManager::Instance()->GetValue("ui.tap_to_start"), "Tap to begin now");
     LoadLevel();
-    EXPECT_TRUE(ShowsText("Tap to begin"));
+    EXPECT_TRUE(ShowsText("Tap to begin now"));
 
     // Every language file gone: the texts would show their keys, so they stay too.
     for (const fs::directory_entry& file : fs::directory_iterator(File("Resources/Lang"))) {
@@ -181,7 +181,7 @@ TEST_F(LevelSceneReloadTest, LanguageFileChangeShowsAtOnceAndStaysForTheNextScen
     }
     Step(kPollFrames);
     EXPECT_TRUE(log.Contains(LogType::Error, "Lang: holds no language file")) << log.Faults();
-    EXPECT_TRUE(ShowsText("Tap to begin"));
+    EXPECT_TRUE(ShowsText("Tap to begin now"));
 }
 
 }  // namespace
