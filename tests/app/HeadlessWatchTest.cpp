@@ -75,7 +75,7 @@ ExecutableResult PlayTwoLevels(const DesignerFilesCopy& files,
     });
 }
 
-// The shipped files played unchanged, once for every case.
+// The shipped files played unchanged, once per test process.
 const ExecutableResult& Unchanged() {
     static const ExecutableResult unchanged = PlayTwoLevels(DesignerFilesCopy());
     return unchanged;
