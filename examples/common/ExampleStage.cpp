@@ -1,0 +1,49 @@
+#include "examples/common/ExampleStage.h"
+
+#include "content/uikit/UiFactory.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace examples {
+
+engine::Transform& MakeCanvas() {
+    engine::RectTransform& root = engine::RectTransform::CreateObject("Canvas");
+    root.GetGameObject().AddComponent<engine::CanvasScaler>().SetReferenceResolution(
+        UiPalette::ReferenceResolution);
+    root.GetGameObject().AddComponent<engine::Canvas>();
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    return root.GetTransform();
+}
+
+engine::Transform& MakeBackdropCanvas() {
+    engine::Transform& canvas = MakeCanvas();
+    UiFactory::AddImage(UiFactory::Stretch("Backdrop", canvas), {0.95f, 0.94f, 0.98f, 1.f});
+    return canvas;
+}
+
+engine::TextLabel& Label(engine::Transform& parent, std::string name, engine::Vector2 position,
+                         std::string_view text, float size) {
+    constexpr engine::Vector2 centre{0.5f, 0.5f};
+    engine::RectTransform& rect =
+        UiFactory::Element(std::move(name), parent, centre, centre, position, {640.f, size * 1.5f});
+    return UiFactory::AddLabel(rect, text, UiPalette::DefaultFont(), size, UiPalette::Text);
+}
+
+engine::Camera& MakeCamera(engine::Vector3 eye, engine::Vector3 target) {
+    engine::GameObject& object = engine::GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition(eye);
+    object.GetTransform().LookAt(target);
+    auto& camera = object.AddComponent<engine::Camera>();
+    engine::GameObject& light = engine::GameObject::Create("Directional Light");
+    light.GetTransform().SetLocalEulerAngles({50.f, -30.f, 0.f});
+    light.AddComponent<engine::Light>();
+    return camera;
+}
+
+}  // namespace examples

@@ -1,0 +1,32 @@
+#pragma once
+// The stage most examples share: a portrait canvas with its pointer routing, labels on it, and
+// a camera with a light for the ones in 3D.
+
+#include <string>
+#include <string_view>
+
+#include "content/uikit/UiPalette.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Camera;
+class TextLabel;
+class Transform;
+}  // namespace engine
+
+namespace examples {
+
+// A canvas scaled from UiPalette's reference resolution, and the EventSystem that sends the
+// pointer to what is on it.
+engine::Transform& MakeCanvas();
+// The same over a light backdrop, for the examples without a 3D scene.
+engine::Transform& MakeBackdropCanvas();
+
+// A label `position` units from the centre of `parent`, 640 units wide.
+engine::TextLabel& Label(engine::Transform& parent, std::string name, engine::Vector2 position,
+                         std::string_view text, float size = UiPalette::BodySize);
+
+// The "Main Camera" at `eye` looking at `target`, and a directional light.
+engine::Camera& MakeCamera(engine::Vector3 eye, engine::Vector3 target);
+
+}  // namespace examples

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Remakes docs/examples/<name>.png: each example's executable run headless (a release build in
+# build/release), its frame FRAMES (default 90) at 360x640.
+# scripts/example-pictures.sh [NAME...]   (default: every example in examples/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+frames=${FRAMES:-90}
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    for dir in examples/*/; do
+        name=$(basename "$dir")
+        [ -f "$dir/CMakeLists.txt" ] && grep -q "facesculpt_example($name " "$dir/CMakeLists.txt" \
+            && names+=("$name")
+    done
+fi
+cmake --preset release >/dev/null
+targets=()
+for name in "${names[@]}"; do targets+=("example_${name}_app"); done
+cmake --build --preset release -j "${JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
+prefs=$(mktemp -d)
+trap 'rm -rf "$prefs"' EXIT
+for name in "${names[@]}"; do
+    build/release/bin/example_"$name" --headless --frames "$frames" --size 360x640 \
+        --prefs "$prefs/$name.prefs" --no-analytics --screenshot "docs/examples/$name.png" \
+        >/dev/null
+    echo "docs/examples/$name.png"
+done
