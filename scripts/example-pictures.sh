@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Remakes docs/examples/<name>.png: each example's executable run headless (a release build in
-# build/release), its frame FRAMES (default 90) at 360x640.
+# build/release), at 360x640, the frame that shows its feature best (frames_of).
 # scripts/example-pictures.sh [NAME...]   (default: every example in examples/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-frames=${FRAMES:-90}
+frames_of() {
+    case $1 in
+        tweens) echo 45 ;;  # mid-flight
+        *) echo 90 ;;
+    esac
+}
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
     for dir in examples/*/; do
@@ -20,7 +25,7 @@ cmake --build --preset release -j "${JOBS:-$(nproc)}" --target "${targets[@]}" >
 prefs=$(mktemp -d)
 trap 'rm -rf "$prefs"' EXIT
 for name in "${names[@]}"; do
-    build/release/bin/example_"$name" --headless --frames "$frames" --size 360x640 \
+    build/release/bin/example_"$name" --headless --frames "$(frames_of "$name")" --size 360x640 \
         --prefs "$prefs/$name.prefs" --no-analytics --screenshot "docs/examples/$name.png" \
         >/dev/null
     echo "docs/examples/$name.png"

@@ -82,3 +82,4 @@ protected:
 
 // The examples, by the symbols their files define.
 extern const examples::Example TimersExample;
+extern const examples::Example TweensExample;
