@@ -4,12 +4,18 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace examples {
+namespace {
+
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+
+}  // namespace
 
 engine::Transform& MakeCanvas() {
     engine::RectTransform& root = engine::RectTransform::CreateObject("Canvas");
@@ -28,10 +34,19 @@ engine::Transform& MakeBackdropCanvas() {
 
 engine::TextLabel& Label(engine::Transform& parent, std::string name, engine::Vector2 position,
                          std::string_view text, float size) {
-    constexpr engine::Vector2 centre{0.5f, 0.5f};
-    engine::RectTransform& rect =
-        UiFactory::Element(std::move(name), parent, centre, centre, position, {640.f, size * 1.5f});
+    engine::RectTransform& rect = UiFactory::Element(std::move(name), parent, kCentre, kCentre,
+                                                     position, {640.f, size * 1.5f});
     return UiFactory::AddLabel(rect, text, UiPalette::DefaultFont(), size, UiPalette::Text);
+}
+
+engine::Button& Button(engine::Transform& parent, std::string name, engine::Vector2 position,
+                       std::string_view caption, engine::Color color, engine::Vector2 size) {
+    engine::RectTransform& rect =
+        UiFactory::Element(std::move(name), parent, kCentre, kCentre, position, size);
+    UiFactory::AddImage(rect, color, {}, true);
+    UiFactory::AddLabel(UiFactory::Stretch("Caption", rect.GetTransform()), caption,
+                        UiPalette::DefaultFont(), UiPalette::BodySize, UiPalette::LightText);
+    return rect.GetGameObject().AddComponent<engine::Button>();
 }
 
 engine::Camera& MakeCamera(engine::Vector3 eye, engine::Vector3 target) {

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "content/uikit/UiPalette.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Button;
 class Camera;
 class TextLabel;
 class Transform;
@@ -25,6 +27,12 @@ engine::Transform& MakeBackdropCanvas();
 // A label `position` units from the centre of `parent`, 640 units wide.
 engine::TextLabel& Label(engine::Transform& parent, std::string name, engine::Vector2 position,
                          std::string_view text, float size = UiPalette::BodySize);
+
+// A coloured button `position` units from the centre of `parent`, its caption as it stands
+// (UiFactory::AddButton's is a language key).
+engine::Button& Button(engine::Transform& parent, std::string name, engine::Vector2 position,
+                       std::string_view caption, engine::Color color,
+                       engine::Vector2 size = {360.f, 100.f});
 
 // The "Main Camera" at `eye` looking at `target`, and a directional light.
 engine::Camera& MakeCamera(engine::Vector3 eye, engine::Vector3 target);

@@ -1,9 +1,13 @@
 #pragma once
 // A one-feature example's scene in a world of its own, stepped at 1/60 s on a 720 x 1280
 // screen with scripted pointer input. The scene must log no warning and no error.
+//
+// ExampleRun is one run (a test may make several, one after the other, on one store file);
+// ExampleTest is a fixture holding one, its store in memory.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -12,16 +16,20 @@
 #include "examples/common/Example.h"
 #include "tests/support/LogCapture.h"
 
-class ExampleTest : public ::testing::Test {
-protected:
-    explicit ExampleTest(const examples::Example& example) : world_(Options(example)) {
+class ExampleRun {
+public:
+    // `prefsPath` empty: the store lives in memory only.
+    explicit ExampleRun(const examples::Example& example, std::string prefsPath = {})
+        : world_(Options(example, std::move(prefsPath))) {
         world_.GetInput().SetScreen(720, 1280, 160.f);
         examples::Register(world_, example);
         world_.LoadScene(0);
         Step(2);  // built at the end of the first frame, started in the second
     }
+    ExampleRun(const ExampleRun&) = delete;
+    ExampleRun& operator=(const ExampleRun&) = delete;
 
-    ~ExampleTest() override {
+    ~ExampleRun() {
         for (const engine::testing::CapturedLog& entry : log_.entries) {
             EXPECT_EQ(entry.type, engine::LogType::Log) << entry.message;
         }
@@ -34,8 +42,8 @@ protected:
     }
 
     // A press and release on the middle of the UI element `name`.
-    void Tap(const char* name) {
-        const engine::Vector2 at = ScreenCentre(name);
+    void Tap(const char* name) { TapAt(ScreenCentre(name)); }
+    void TapAt(engine::Vector2 at) {
         world_.GetInput().PointerDown(at);
         Step();
         world_.GetInput().PointerUp(at);
@@ -47,8 +55,8 @@ protected:
         world_.GetInput().PointerDown(from);
         Step();
         for (int i = 1; i <= frames; ++i) {
-            world_.GetInput().PointerMove(
-                from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            const float share = static_cast<float>(i) / static_cast<float>(frames);
+            world_.GetInput().PointerMove(from + (to - from) * share);
             Step();
         }
         world_.GetInput().PointerUp(to);
@@ -69,9 +77,12 @@ protected:
         return Object(name).GetComponent<engine::TextLabel>()->Text();
     }
 
-    // A store in memory only: the examples' tests write no file.
-    static engine::WorldOptions Options(const examples::Example& example) {
+    engine::World& World() { return world_; }
+
+private:
+    static engine::WorldOptions Options(const examples::Example& example, std::string prefsPath) {
         engine::WorldOptions options;
+        options.prefsPath = std::move(prefsPath);
         options.resourcesRoot = examples::ResourcesRoot(example).string();
         return options;
     }
@@ -80,6 +91,12 @@ protected:
     engine::World world_;
 };
 
+class ExampleTest : public ::testing::Test, public ExampleRun {
+protected:
+    explicit ExampleTest(const examples::Example& example) : ExampleRun(example) {}
+};
+
 // The examples, by the symbols their files define.
 extern const examples::Example TimersExample;
 extern const examples::Example TweensExample;
+extern const examples::Example PersistedExample;
