@@ -100,3 +100,4 @@ protected:
 extern const examples::Example TimersExample;
 extern const examples::Example TweensExample;
 extern const examples::Example PersistedExample;
+extern const examples::Example LocalizationExample;
