@@ -101,3 +101,4 @@ extern const examples::Example TimersExample;
 extern const examples::Example TweensExample;
 extern const examples::Example PersistedExample;
 extern const examples::Example LocalizationExample;
+extern const examples::Example MenusExample;
