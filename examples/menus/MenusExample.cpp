@@ -36,6 +36,7 @@ class NewsPopUp : public PopUp {};
 template <class T>
 T& BuildPopUp(engine::Transform& canvas, const char* title) {
     engine::RectTransform& menu = UiFactory::HiddenStretch(title, canvas);
+    UiFactory::AddImage(menu, {0.f, 0.f, 0.f, 0.45f}, {}, true);  // dims and blocks what is under
     auto& popUp = menu.GetGameObject().AddComponent<T>();
     engine::RectTransform& box = UiFactory::Element("Box", menu.GetTransform(), kCentre, kCentre,
                                                     {0.f, 0.f}, {480.f, 320.f});
