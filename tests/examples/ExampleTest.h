@@ -102,3 +102,4 @@ extern const examples::Example TweensExample;
 extern const examples::Example PersistedExample;
 extern const examples::Example LocalizationExample;
 extern const examples::Example MenusExample;
+extern const examples::Example SwipeExample;
