@@ -50,8 +50,9 @@ public:
         Step();
     }
 
-    // A press at `from`, moved to `to` in `frames` even steps, released there.
-    void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+    // A press at `from`, moved to `to` in `frames` even steps, held there `holdFrames` more,
+    // released.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int frames, int holdFrames = 0) {
         world_.GetInput().PointerDown(from);
         Step();
         for (int i = 1; i <= frames; ++i) {
@@ -59,6 +60,7 @@ public:
             world_.GetInput().PointerMove(from + (to - from) * share);
             Step();
         }
+        Step(holdFrames);
         world_.GetInput().PointerUp(to);
         Step();
     }
@@ -103,3 +105,4 @@ extern const examples::Example PersistedExample;
 extern const examples::Example LocalizationExample;
 extern const examples::Example MenusExample;
 extern const examples::Example SwipeExample;
+extern const examples::Example TouchExample;
