@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 frames_of() {
     case $1 in
         tweens) echo 45 ;;  # mid-flight
+        aim) echo 1 ;;      # the arc before the box sets off
         *) echo 90 ;;
     esac
 }

@@ -106,3 +106,4 @@ extern const examples::Example LocalizationExample;
 extern const examples::Example MenusExample;
 extern const examples::Example SwipeExample;
 extern const examples::Example TouchExample;
+extern const examples::Example AimExample;
