@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -72,12 +73,19 @@ public:
         }
         return *object;
     }
+    // The component T of the object `name`; throws when either is missing.
+    template <class T>
+    static T& Get(const char* name) {
+        T* component = Object(name).GetComponent<T>();
+        if (component == nullptr) {
+            throw std::runtime_error(std::string("no ") + typeid(T).name() + " on " + name);
+        }
+        return *component;
+    }
     static engine::Vector2 ScreenCentre(const char* name) {
-        return Object(name).GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        return Get<engine::RectTransform>(name).ScreenRect().Center();
     }
-    static std::string Text(const char* name) {
-        return Object(name).GetComponent<engine::TextLabel>()->Text();
-    }
+    static std::string Text(const char* name) { return Get<engine::TextLabel>(name).Text(); }
 
     engine::World& World() { return world_; }
 
@@ -107,3 +115,4 @@ extern const examples::Example MenusExample;
 extern const examples::Example SwipeExample;
 extern const examples::Example TouchExample;
 extern const examples::Example AimExample;
+extern const examples::Example PhysicsExample;
