@@ -116,3 +116,4 @@ extern const examples::Example SwipeExample;
 extern const examples::Example TouchExample;
 extern const examples::Example AimExample;
 extern const examples::Example PhysicsExample;
+extern const examples::Example BotsExample;
