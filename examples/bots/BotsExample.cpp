@@ -63,4 +63,5 @@ void Build() {
 
 }  // namespace
 
-FACESCULPT_EXAMPLE(BotsExample, "bots", Build);
+// The labels' flags are sprites of the template's resources.
+FACESCULPT_EXAMPLE(BotsExample, "bots", Build, TEMPLATE_ASSETS "/Resources");

@@ -6,7 +6,8 @@
 namespace examples {
 
 std::filesystem::path ResourcesRoot(const Example& example) {
-    return std::filesystem::path(example.folder) / "Resources";
+    return example.resources ? std::filesystem::path(example.resources)
+                             : std::filesystem::path(example.folder) / "Resources";
 }
 
 void Register(engine::World& world, const Example& example) {

@@ -15,10 +15,11 @@ struct Example {
     const char* name;    // of the executable, the picture in docs/examples and the prefs file
     void (*build)();     // builds the scene into the current world
     const char* folder;  // the example's own folder: its data, and Resources/ for its texts
+    const char* resources = nullptr;  // where Resources loads from instead, when not null
 };
 
-// The folder Resources loads from: <folder>/Resources (the engine falls back on the system's
-// fonts for a font it does not hold).
+// The folder Resources loads from: `resources`, or <folder>/Resources (the engine falls back
+// on the system's fonts for a font it does not hold).
 std::filesystem::path ResourcesRoot(const Example& example);
 
 // Registers the example's scene as build index 0.
@@ -29,9 +30,8 @@ int Run(const Example& example, int argc, char** argv);
 
 }  // namespace examples
 
-// Defines the example `symbol`; EXAMPLE_FOLDER is set by the build to the example's folder.
-#define FACESCULPT_EXAMPLE(symbol, name, build) \
-    extern const examples::Example symbol;      \
-    const examples::Example symbol {            \
-        name, build, EXAMPLE_FOLDER             \
-    }
+// Defines the example `symbol`, and after `build` optionally its resources folder. The build
+// sets EXAMPLE_FOLDER to the example's folder and TEMPLATE_ASSETS to the template's assets/.
+#define FACESCULPT_EXAMPLE(symbol, name, build, ...) \
+    extern const examples::Example symbol;           \
+    const examples::Example symbol{name, build, EXAMPLE_FOLDER, __VA_ARGS__}
