@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,9 @@ public:
     static std::string Text(const char* name) { return Get<engine::TextLabel>(name).Text(); }
 
     engine::World& World() { return world_; }
+    // What was logged so far, which the check at the end then leaves out (an example that
+    // logs warnings and errors on purpose).
+    std::vector<engine::testing::CapturedLog> TakeLog() { return std::exchange(log_.entries, {}); }
 
 private:
     static engine::WorldOptions Options(const examples::Example& example, std::string prefsPath) {
@@ -117,3 +122,4 @@ extern const examples::Example TouchExample;
 extern const examples::Example AimExample;
 extern const examples::Example PhysicsExample;
 extern const examples::Example BotsExample;
+extern const examples::Example ConsoleExample;
