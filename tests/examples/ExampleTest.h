@@ -123,3 +123,4 @@ extern const examples::Example AimExample;
 extern const examples::Example PhysicsExample;
 extern const examples::Example BotsExample;
 extern const examples::Example ConsoleExample;
+extern const examples::Example MaterialsExample;
