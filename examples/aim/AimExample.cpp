@@ -82,6 +82,7 @@ engine::Template ArrowTemplate() {
 
 void Build() {
     examples::MakeCamera({0.f, 7.f, -14.f}, {0.f, 1.5f, 2.f});
+    examples::MakeLight();
     GameObject& ground = Shape("Ground", {0.f, -0.5f, 4.f}, {20.f, 1.f, 20.f}, UiPalette::Track);
     ground.SetLayer(kGroundLayer);
     ground.AddComponent<engine::BoxCollider>().SetSize({20.f, 1.f, 20.f});

@@ -44,6 +44,7 @@ void Build() {
     settings.maxAgents = kBots;
     engine::NavMeshWorld::Current().SetSettings(settings);
     examples::MakeCamera({0.f, 22.f, -16.f}, {0.f, 0.f, 1.f});
+    examples::MakeLight();
     Walkable("Ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f}, UiPalette::Track);
     Walkable("Wall", {0.f, 1.f, 2.f}, {8.f, 2.f, 1.f}, UiPalette::Neutral);
     Walkable("Pillar", {-5.f, 1.f, -4.f}, {2.f, 2.f, 2.f}, UiPalette::Neutral);

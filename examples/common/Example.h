@@ -34,4 +34,6 @@ int Run(const Example& example, int argc, char** argv);
 // sets EXAMPLE_FOLDER to the example's folder and TEMPLATE_ASSETS to the template's assets/.
 #define FACESCULPT_EXAMPLE(symbol, name, build, ...) \
     extern const examples::Example symbol;           \
-    const examples::Example symbol{name, build, EXAMPLE_FOLDER, __VA_ARGS__}
+    const examples::Example symbol {                 \
+        name, build, EXAMPLE_FOLDER, __VA_ARGS__     \
+    }

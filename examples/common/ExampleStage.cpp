@@ -54,11 +54,13 @@ engine::Camera& MakeCamera(engine::Vector3 eye, engine::Vector3 target) {
     object.SetTag("MainCamera");
     object.GetTransform().SetPosition(eye);
     object.GetTransform().LookAt(target);
-    auto& camera = object.AddComponent<engine::Camera>();
-    engine::GameObject& light = engine::GameObject::Create("Directional Light");
-    light.GetTransform().SetLocalEulerAngles({50.f, -30.f, 0.f});
-    light.AddComponent<engine::Light>();
-    return camera;
+    return object.AddComponent<engine::Camera>();
+}
+
+engine::Light& MakeLight() {
+    engine::GameObject& object = engine::GameObject::Create("Directional Light");
+    object.GetTransform().SetLocalEulerAngles({50.f, -30.f, 0.f});
+    return object.AddComponent<engine::Light>();
 }
 
 }  // namespace examples

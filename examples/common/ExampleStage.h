@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class Camera;
+class Light;
 class TextLabel;
 class Transform;
 }  // namespace engine
@@ -34,7 +35,9 @@ engine::Button& Button(engine::Transform& parent, std::string name, engine::Vect
                        std::string_view caption, engine::Color color,
                        engine::Vector2 size = {360.f, 100.f});
 
-// The "Main Camera" at `eye` looking at `target`, and a directional light.
+// The "Main Camera" at `eye` looking at `target`.
 engine::Camera& MakeCamera(engine::Vector3 eye, engine::Vector3 target);
+// A white directional light from above at the left.
+engine::Light& MakeLight();
 
 }  // namespace examples

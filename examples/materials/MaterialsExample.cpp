@@ -60,6 +60,7 @@ void Build() {
         data / "MaterialInstaller.json", MaterialLibrary::Load(data / "Materials.json"));
 
     examples::MakeCamera({0.f, 5.f, -8.f}, {0.f, 0.5f, 0.f});
+    examples::MakeLight();
     auto& selector =
         engine::GameObject::Create("MaterialSelector").AddComponent<MaterialSelector>();
     selector.SetData(registry);

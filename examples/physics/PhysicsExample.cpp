@@ -48,6 +48,7 @@ public:
 
 void Build() {
     examples::MakeCamera({0.f, 4.f, -7.f}, {0.f, 1.f, 0.f});
+    examples::MakeLight();
     Box("Ground", {0.f, -0.5f, 2.f}, {14.f, 1.f, 14.f}, UiPalette::Track);
     struct Falling {
         const char* name;

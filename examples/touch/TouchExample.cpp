@@ -63,6 +63,7 @@ void Build() {
         .GetGameObject()
         .AddComponent<engine::PointerColliderEvents>()
         .SetEventMask(1 << kGroundLayer);
+    examples::MakeLight();
 
     GameObject& ground = Shape("Ground", {0.f, -0.5f, 0.f}, {12.f, 1.f, 12.f}, UiPalette::Track);
     ground.SetLayer(kGroundLayer);

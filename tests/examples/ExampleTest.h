@@ -124,3 +124,4 @@ extern const examples::Example PhysicsExample;
 extern const examples::Example BotsExample;
 extern const examples::Example ConsoleExample;
 extern const examples::Example MaterialsExample;
+extern const examples::Example EffectsExample;
