@@ -3,20 +3,13 @@
 
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/statemachine/StateMachine.h"
-#include "src/framework/EventManager.h"
 #include "tests/examples/ExampleTest.h"
 
 namespace {
 
-// The start-of-play event is class-wide: emptied before and after, as the other tests expect.
-struct ResetEvents {
-    ResetEvents() { EventManager::Reset(); }
-    ~ResetEvents() { EventManager::Reset(); }
-};
-
 class BotsExampleTest : public ::testing::Test {
 protected:
-    ResetEvents events_;
+    GameEventsReset events_;  // declared first: emptied before the run and after it
     ExampleRun run_{BotsExample};
 };
 

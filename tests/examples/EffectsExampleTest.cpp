@@ -3,16 +3,9 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/SkyGradient.h"
-#include "src/framework/EventManager.h"
 #include "tests/examples/ExampleTest.h"
 
 namespace {
-
-// LightController listens to the class-wide start of play: emptied before and after.
-struct ResetEvents {
-    ResetEvents() { EventManager::Reset(); }
-    ~ResetEvents() { EventManager::Reset(); }
-};
 
 class EffectsExampleTest : public ::testing::Test {
 protected:
@@ -20,7 +13,7 @@ protected:
         return ExampleRun::Get<engine::RectTransform>("Shine").AnchoredPosition().x;
     }
 
-    ResetEvents events_;
+    GameEventsReset events_;  // declared first: emptied before the run and after it
     ExampleRun run_{EffectsExample};
 };
 

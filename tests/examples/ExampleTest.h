@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "examples/common/Example.h"
+#include "src/framework/EventManager.h"
 #include "tests/support/LogCapture.h"
 
 class ExampleRun {
@@ -104,6 +105,14 @@ private:
 
     engine::testing::LogCapture log_;
     engine::World world_;
+};
+
+// The game's events (EventManager) are class-wide, so a scene that listens to them (the bots,
+// the light presets) would leave its listeners to the next test: a member declared before the
+// run empties them before it and after it.
+struct GameEventsReset {
+    GameEventsReset() { EventManager::Reset(); }
+    ~GameEventsReset() { EventManager::Reset(); }
 };
 
 class ExampleTest : public ::testing::Test, public ExampleRun {
