@@ -40,18 +40,23 @@ public:
     engine::Ref<engine::TextLabel> label;
 
     void Throw() {
-        if (!arc->MovingObject) {
+        if (!flying_) {
             arc->MovingObject = box;
             label->SetText("In the air");
+            flying_ = true;
         }
     }
 
 protected:
     void Update() override {
-        if (!arc->MovingObject && label->Text() == "In the air") {
+        if (flying_ && !arc->MovingObject) {  // the arc lets go at its last marker
             label->SetText("Landed");
+            flying_ = false;
         }
     }
+
+private:
+    bool flying_ = false;
 };
 
 // Arrows to the targets, added before the first frame: an arrow takes the main camera.
