@@ -48,8 +48,9 @@ void ZeroRows(std::span<uint8_t> dest, int width, int height, size_t rowBytes) {
 
 // The uniforms of a program built on the mesh vertex shader.
 struct GlRenderBackend::MeshProgram {
-    MeshProgram(std::string name, const char* fragment, const std::shared_ptr<GlState>& state)
-        : program(std::move(name), GlShaderSources::MeshVertex, fragment, state),
+    MeshProgram(std::string name, const char* fragment, const std::shared_ptr<GlState>& state,
+                const GlProgramCache& cache)
+        : program(std::move(name), GlShaderSources::MeshVertex, fragment, state, &cache),
           model(program, "uModel"),
           viewProjection(program, "uViewProjection"),
           uvRect(program, "uUvRect"),
@@ -137,12 +138,18 @@ int SupportedSamples(int wanted, GlState& state) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend(int screenSamples)
+    : GlRenderBackend(screenSamples, GlProgramCache::ForCurrentDriver()) {}
+
+GlRenderBackend::GlRenderBackend(int screenSamples, GlProgramCache programs)
     : state_(std::make_shared<GlState>(stats_)),
+      programs_(std::move(programs)),
       textures_(Id(), state_),
       meshes_(Id(), state_),
-      sky_(state_),
-      surface_(std::make_unique<MeshProgram>("Surface", GlShaderSources::SurfaceFragment, state_)),
-      outline_(std::make_unique<MeshProgram>("Outline", GlShaderSources::OutlineFragment, state_)),
+      sky_(state_, programs_),
+      surface_(std::make_unique<MeshProgram>("Surface", GlShaderSources::SurfaceFragment, state_,
+                                             programs_)),
+      outline_(std::make_unique<MeshProgram>("Outline", GlShaderSources::OutlineFragment, state_,
+                                             programs_)),
       quadVertexArray_(GlKind::VertexArray, state_),
       quadVertices_(GlKind::Buffer, state_),
       quadIndices_(GlKind::Buffer, state_),
