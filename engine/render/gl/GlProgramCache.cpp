@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlProgramCache.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -134,11 +136,10 @@ GlProgramCache GlProgramCache::ForCurrentDriver() {
 #else
     GLint formats = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-    const std::string driver = CurrentDriver();
-    if (formats <= 0 || driver.find("Mesa") != std::string::npos) {
+    if (formats <= 0) {
         return {};
     }
-    return {DefaultFolder(), driver};
+    return {DefaultFolder(), CurrentDriver()};
 #endif
 }
 
@@ -265,7 +266,11 @@ void GlProgramCache::Store(const std::string& name, const char* vertexSource,
     const std::string path = EntryPath(name).string();
     FsResult result = files.CreateDirectories(folder_.string());
     if (result.ok) {
-        result = files.WriteFile(path, FileSystem::TemporaryPathFor(path), Serialize(entry));
+        // A temporary file of this process's own: runs that start together each write
+        // theirs whole, and the last rename wins.
+        const std::string temporary =
+            FileSystem::TemporaryPathFor(path) + "." + std::to_string(::getpid());
+        result = files.WriteFile(path, temporary, Serialize(entry));
     }
     if (!result.ok) {
         storeFailed_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Linked programs kept on disk as the driver's own binaries (glGetProgramBinary), so that a
-// later run links them without compiling, on drivers that keep no shader cache of their own.
+// later run links them without compiling: on a driver that keeps no shader cache of its own
+// this skips every compile, and on one that does (Mesa) it still skips parsing and linking.
 //
 // One file per program name in the cache folder, holding the driver it came from, a hash of
 // its sources and a checksum of the binary. An entry that is truncated, from another driver,
@@ -27,8 +28,7 @@ public:
     GlProgramCache(std::filesystem::path folder, std::string driver);
 
     // The cache the current context should use: the default folder when the driver offers
-    // program binaries and keeps no cache of its own; disabled otherwise. (Mesa offers its
-    // binaries only while its own disk cache is on: a second copy would only repeat it.)
+    // program binaries, disabled when it offers none (Mesa with its own cache turned off).
     static GlProgramCache ForCurrentDriver();
     // $XDG_CACHE_HOME/NAME/programs (NAME: Application::Name()), with ~/.cache for an unset or
     // relative XDG_CACHE_HOME; empty when neither it nor HOME is usable.
