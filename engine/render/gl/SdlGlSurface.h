@@ -16,7 +16,7 @@ namespace engine {
 
 struct GlSurfaceOptions {
     std::string title;  // the window's caption
-    int width = 720;    // of the window, in screen coordinates
+    int width = 720;  // of the window, in screen coordinates
     int height = 1280;
     bool offscreen = false;  // hidden, on the offscreen driver
     bool vsync = true;
