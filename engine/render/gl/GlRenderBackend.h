@@ -128,7 +128,8 @@ private:
     std::unique_ptr<MeshProgram> surface_;
     std::unique_ptr<MeshProgram> outline_;
     GlName quadVertexArray_;  // sprites: a unit quad
-    GlName quadVertices_;     // positions then uv
+    GlName quadVertices_;     // positions
+    GlName quadUv_;
     GlName quadIndices_;
     GlRenderTarget screen_;
     int screenSamples_ = 0;
