@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileBytes.h"
+#include "engine/platform/UserFolder.h"
 #include "engine/prefs/FileSystem.h"
 
 namespace engine {
@@ -144,16 +144,8 @@ GlProgramCache GlProgramCache::ForCurrentDriver() {
 }
 
 std::filesystem::path GlProgramCache::DefaultFolder() {
-    std::filesystem::path folder;
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && std::filesystem::path(cache).is_absolute()) {
-        folder = cache;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        folder = std::filesystem::path(home) / ".cache";
-    } else {
-        return {};
-    }
-    return folder / Application::Name() / "programs";
+    const std::filesystem::path folder = UserFolder("XDG_CACHE_HOME", ".cache");
+    return folder.empty() ? folder : folder / Application::Name() / "programs";
 }
 
 std::string GlProgramCache::CurrentDriver() {
