@@ -1,0 +1,184 @@
+#include "app/facesculpt/editor/model/EditorModel.h"
+
+#include <algorithm>
+#include <set>
+
+#include "content/validate/AssetCheckers.h"
+#include "content/validate/AssetValidation.h"
+#include "engine/prefs/FileSystem.h"
+
+namespace app {
+namespace {
+
+using Checker = void (*)(AssetValidation&);
+
+// The checks that read the files of `folder` (and what follows from them).
+std::vector<Checker> CheckersOf(const std::string& folder) {
+    if (folder == "levels") {
+        return {CheckLevels};
+    }
+    if (folder == "installers") {
+        return {CheckInstallers, CheckSprites};
+    }
+    return {CheckMaterials};
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.find('/'));
+}
+
+// The files whose contents differ between `a` and `b`, either missing in one of them.
+std::vector<std::string> Differing(const DesignerFiles& a, const DesignerFiles& b) {
+    std::vector<std::string> paths;
+    for (const auto& [path, json] : a) {
+        const auto other = b.find(path);
+        if (other == b.end() || other->second != json) {
+            paths.push_back(path);
+        }
+    }
+    for (const auto& [path, json] : b) {
+        if (!a.contains(path)) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+EditorModel::EditorModel(std::filesystem::path assetsRoot)
+    : root_(std::move(assetsRoot)),
+      files_(ReadDesignerFiles(root_)),
+      onDisk_(files_),
+      stagedFiles_(files_),
+      staged_(root_) {}
+
+const DesignerJson& EditorModel::File(const std::string& path) const {
+    const auto file = files_.find(path);
+    if (file == files_.end()) {
+        throw std::out_of_range("the editor has no designer file " + path);
+    }
+    return file->second;
+}
+
+std::vector<std::string> EditorModel::Unsaved() const {
+    return Differing(files_, onDisk_);
+}
+
+void EditorModel::Stage() {
+    for (const std::string& path : Differing(files_, stagedFiles_)) {
+        const auto file = files_.find(path);
+        staged_.Write(path,
+                      file == files_.end() ? std::string() : FormatDesignerJson(file->second));
+    }
+    stagedFiles_ = files_;
+}
+
+std::string EditorModel::Relative(const std::string& path) const {
+    for (const std::filesystem::path& folder : {staged_.Root(), std::filesystem::absolute(root_)}) {
+        const std::string prefix = folder.string() + "/";
+        if (path.starts_with(prefix)) {
+            return path.substr(prefix.size());
+        }
+    }
+    return path;
+}
+
+std::vector<AssetFault> EditorModel::Check(const std::vector<std::string>& touched) const {
+    std::set<Checker> checkers;
+    for (const std::string& path : touched) {
+        for (Checker checker : CheckersOf(FolderOf(path))) {
+            checkers.insert(checker);
+        }
+    }
+    AssetValidation run(staged_.Root());
+    for (const AssetChecker& checker : AssetCheckers()) {
+        if (touched.empty() || checkers.contains(checker.check)) {
+            checker.check(run);
+        }
+    }
+    std::vector<AssetFault> faults;
+    for (const AssetFault& fault : run.Faults().Faults()) {
+        faults.push_back({Relative(fault.path), fault.field, staged_.Unstaged(fault.message)});
+    }
+    return faults;
+}
+
+void EditorModel::Edit(const std::function<void(DesignerFiles&)>& change,
+                       std::string_view mergeKey) {
+    DesignerFiles edited = files_;
+    change(edited);
+    const std::vector<std::string> touched = Differing(edited, files_);
+    if (touched.empty()) {
+        return;
+    }
+    const std::vector<AssetFault> before = Check(touched);
+    DesignerFiles previous = std::exchange(files_, std::move(edited));
+    Stage();
+    const std::vector<AssetFault> after = Check(touched);
+    for (const AssetFault& fault : after) {
+        if (std::find(before.begin(), before.end(), fault) == before.end()) {
+            files_ = std::move(previous);
+            Stage();
+            throw EditRefused(fault);
+        }
+    }
+    const bool merged = !mergeKey.empty() && mergeKey == mergeKey_ && CanUndo();
+    if (!merged) {
+        undo_.push_back(std::move(previous));
+    }
+    redo_.clear();
+    mergeKey_ = mergeKey;
+}
+
+void EditorModel::Restore(DesignerFiles files) {
+    files_ = std::move(files);
+    mergeKey_.clear();
+    Stage();
+}
+
+void EditorModel::Undo() {
+    if (!CanUndo()) {
+        return;
+    }
+    redo_.push_back(files_);
+    Restore(std::move(undo_.back()));
+    undo_.pop_back();
+}
+
+void EditorModel::Redo() {
+    if (!CanRedo()) {
+        return;
+    }
+    undo_.push_back(files_);
+    Restore(std::move(redo_.back()));
+    redo_.pop_back();
+}
+
+std::vector<AssetFault> EditorModel::Validate() const {
+    return Check({});
+}
+
+std::vector<AssetFault> EditorModel::Save() {
+    std::vector<AssetFault> faults = Validate();
+    if (!faults.empty()) {
+        return faults;
+    }
+    engine::FileSystem& disk = engine::FileSystem::Real();
+    for (const std::string& path : Unsaved()) {
+        const auto file = files_.find(path);
+        if (file == files_.end()) {
+            continue;  // a file added and undone again was never written
+        }
+        const std::string target = (root_ / path).string();
+        const engine::FsResult written = disk.WriteFile(
+            target, engine::FileSystem::TemporaryPathFor(target), FormatDesignerJson(file->second));
+        if (!written.ok) {
+            throw std::runtime_error("the editor cannot save " + target + ": " + written.error);
+        }
+        onDisk_[path] = file->second;
+    }
+    return {};
+}
+
+}  // namespace app
