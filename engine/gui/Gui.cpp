@@ -249,6 +249,12 @@ bool Gui::Toggle(std::string_view label, bool& value, std::string_view tooltip) 
     return changed;
 }
 
+bool Gui::Slider(std::string_view label, float& value, float min, float max, const char* format) {
+    RequireWindow("Slider");
+    return ImGui::SliderFloat(WidgetLabel(label), &value, min, max, format,
+                              ImGuiSliderFlags_AlwaysClamp);
+}
+
 void Gui::SameLine(float gap) {
     detail::GuiOpenWindow& window = RequireWindow("SameLine");
     ImGui::SameLine(0.f, gap < 0.f ? -1.f : gap * window.scale);
