@@ -97,7 +97,7 @@ TEST(EditorPlaysAsEditedTest, TheBuiltInPlayerPlaysTheEditedList) {
     const std::string prefs = (assets.Root().parent_path() / "play.prefs").string();
     const engine::testing::CommandOutput run = engine::testing::RunCapturingStdout(
         std::string(FACESCULPT_BIN_DIR) + "/facesculpt --headless --autoplay --levels 3 --seed 1 " +
-        "--no-analytics --prefs " + prefs + " --assets " + assets.Root().string());
+        "--no-analytics --size 180x320 --prefs " + prefs + " --assets " + assets.Root().string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
     // Two levels in the list: the third played is the first again.
     EXPECT_NE(run.out.find("\"level\":3,\"index\":0,\"percent\":100"), std::string::npos)

@@ -148,6 +148,32 @@ TEST_F(EditorWindow, ShowsTheLevelBesideItsFacesAndAFaultBesideItsField) {
     EXPECT_TRUE(session_->Model().Unsaved().empty());
 }
 
+// The panel's own widgets drive the session: a press on a level of the list shows it, a drag
+// of a slider edits the shown level as one undo step. (Positions as the screenshots show them.)
+TEST_F(EditorWindow, PressesAndDragsOnThePanelEdit) {
+    session_->SelectLevel(0);
+    Steps(3);
+    engine::Input& input = world_->GetInput();
+    const auto at = [](float x, float yFromTop) { return glm::vec2(x, kHeight - yFromTop); };
+    input.PointerDown(at(115.f, 410.f));  // the lips' width, at 30
+    Steps(1);
+    input.PointerMove(at(300.f, 410.f));
+    Steps(1);
+    input.PointerUp(at(300.f, 410.f));
+    Steps(2);
+    const float width = session_->Model().File("levels/Level1.json")["blendShapes"][0]["width"];
+    EXPECT_GT(width, 60.f);
+    EXPECT_EQ(session_->Model().Unsaved(), std::vector<std::string>{"levels/Level1.json"});
+    session_->Undo();
+    EXPECT_FALSE(session_->Model().CanUndo());
+
+    input.PointerDown(at(180.f, 118.f));  // "Level3" in the list
+    Steps(1);
+    input.PointerUp(at(180.f, 118.f));
+    Steps(2);
+    EXPECT_EQ(session_->Level(), 2);
+}
+
 TEST_F(EditorWindow, PlayTestsFromTheStartScreenAndComesBack) {
     session_->SelectLevel(2);
     Steps(3);
