@@ -14,12 +14,16 @@
 #include "app/facesculpt/editor/model/InstallerEdits.h"
 #include "app/facesculpt/editor/model/LevelEdits.h"
 #include "app/facesculpt/editor/model/MaterialEdits.h"
-#include "tests/app/editor/EditorAssets.h"
+#include "tests/content/validate/AssetsCopy.h"
 
 namespace app {
 namespace {
 
-using editor_testing::AssetsCopy;
+using engine::testing::AssetsCopy;
+
+std::string Bytes(const std::filesystem::path& assetsRoot, const std::string& path) {
+    return engine::testing::ReadBytes((assetsRoot / path).string());
+}
 
 // Every file's text as the model would save it.
 std::map<std::string, std::string> Texts(const EditorModel& model) {
@@ -47,12 +51,12 @@ TEST(EditorModelTest, EveryShippedDesignerFileSavesByteIdentical) {
     EditorModel model(assets.Root());
     ASSERT_GE(model.Files().size(), 30u + 1u + 3u + 3u);  // levels, the list, installers, materials
     for (const auto& [path, json] : model.Files()) {
-        EXPECT_EQ(model.Text(path), AssetsCopy::Shipped(path)) << path;
+        EXPECT_EQ(model.Text(path), Bytes(LevelScene::DefaultAssetsRoot(), path)) << path;
     }
     EXPECT_TRUE(model.Unsaved().empty());
     EXPECT_TRUE(model.Save().empty());
     for (const auto& [path, json] : model.Files()) {
-        EXPECT_EQ(assets.Bytes(path), AssetsCopy::Shipped(path)) << path;
+        EXPECT_EQ(Bytes(assets.Root(), path), Bytes(LevelScene::DefaultAssetsRoot(), path)) << path;
     }
 }
 
@@ -88,7 +92,7 @@ TEST_P(EditorEdit, UndoRedoAndSaveAreExact) {
     ASSERT_EQ(model.Save(), std::vector<AssetFault>());
     EXPECT_TRUE(model.Unsaved().empty());
     for (const auto& [path, text] : edited) {
-        EXPECT_EQ(assets.Bytes(path), text) << path;
+        EXPECT_EQ(Bytes(assets.Root(), path), text) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(assets.Root() / (GetParam().changed[0] + ".tmp")));
     ExpectSameFiles(Texts(EditorModel(assets.Root())), edited);  // read back as saved
@@ -208,6 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](EditorModel& m) { SetPatternMaterial(m, 0, 0, 0, "Chrome"); },
                     {"materials/MaterialInstaller.json",
                      "allProps[0]._materialsScheme[0]._assignedMaterials[0]", ""}},
+        RefusedCase{
+            "FileTheEditorDoesNotHave",
+            [](EditorModel& m) { SetInstallerField(m, "installers/Nope.json", "Coins", 1); },
+            {"", "(file)", ""}},
         RefusedCase{"CoinsBelowMinusOne",
                     [](EditorModel& m) { SetInstallerField(m, kOverridesPath, "Coins", -5); },
                     {"installers/OverridesInstaller.json", "Coins", ""}}),
@@ -239,7 +247,8 @@ TEST(EditorModelTest, SaveWritesNothingWhileAnyCheckFails) {
     const std::vector<AssetFault> faults = model.Save();
     ASSERT_FALSE(faults.empty());
     EXPECT_EQ(faults[0].path, "bots/BotStates.json") << faults[0].Line();
-    EXPECT_EQ(assets.Bytes("levels/Level1.json"), AssetsCopy::Shipped("levels/Level1.json"));
+    EXPECT_EQ(Bytes(assets.Root(), "levels/Level1.json"),
+              Bytes(LevelScene::DefaultAssetsRoot(), "levels/Level1.json"));
     EXPECT_EQ(model.Unsaved(), std::vector<std::string>{"levels/Level1.json"});
 }
 

@@ -17,13 +17,13 @@
 #include "src/game/LevelManager.h"
 #include "src/materials/MaterialSelector.h"
 #include "src/sculpting/BlendShapeController.h"
-#include "tests/app/editor/EditorAssets.h"
+#include "tests/content/validate/AssetsCopy.h"
 #include "tests/support/CommandOutput.h"
 
 namespace app {
 namespace {
 
-using editor_testing::AssetsCopy;
+using engine::testing::AssetsCopy;
 
 struct BuiltLevel {
     std::string character;

@@ -24,7 +24,7 @@
 #include "engine/render/gl/SdlGlSurface.h"
 #include "src/framework/EventManager.h"
 #include "src/game/LevelManager.h"
-#include "tests/app/editor/EditorAssets.h"
+#include "tests/content/validate/AssetsCopy.h"
 
 namespace app {
 namespace {
@@ -105,7 +105,7 @@ protected:
         return {std::vector<uint8_t>(raw.begin(), raw.end())};
     }
 
-    editor_testing::AssetsCopy assets_;
+    engine::testing::AssetsCopy assets_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<FrameOutput> output_;
     std::unique_ptr<EditorSession> session_;

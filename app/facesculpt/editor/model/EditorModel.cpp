@@ -107,7 +107,14 @@ std::vector<AssetFault> EditorModel::Check(const std::vector<std::string>& touch
 void EditorModel::Edit(const std::function<void(DesignerFiles&)>& change,
                        std::string_view mergeKey) {
     DesignerFiles edited = files_;
-    change(edited);
+    try {
+        change(edited);
+    } catch (const nlohmann::json::exception& error) {
+        // A file whose shape is not what the edit expects: the checks name what is wrong there.
+        throw EditRefused({"", "(file)", std::string("the edit does not fit: ") + error.what()});
+    } catch (const std::out_of_range& error) {
+        throw EditRefused({"", "(file)", std::string("the edit does not fit: ") + error.what()});
+    }
     const std::vector<std::string> touched = Differing(edited, files_);
     if (touched.empty()) {
         return;
@@ -131,28 +138,23 @@ void EditorModel::Edit(const std::function<void(DesignerFiles&)>& change,
     mergeKey_ = mergeKey;
 }
 
-void EditorModel::Restore(DesignerFiles files) {
-    files_ = std::move(files);
+void EditorModel::Step(std::vector<DesignerFiles>& from, std::vector<DesignerFiles>& to) {
+    if (from.empty()) {
+        return;
+    }
+    to.push_back(std::move(files_));
+    files_ = std::move(from.back());
+    from.pop_back();
     mergeKey_.clear();
     Stage();
 }
 
 void EditorModel::Undo() {
-    if (!CanUndo()) {
-        return;
-    }
-    redo_.push_back(files_);
-    Restore(std::move(undo_.back()));
-    undo_.pop_back();
+    Step(undo_, redo_);
 }
 
 void EditorModel::Redo() {
-    if (!CanRedo()) {
-        return;
-    }
-    undo_.push_back(files_);
-    Restore(std::move(redo_.back()));
-    redo_.pop_back();
+    Step(redo_, undo_);
 }
 
 std::vector<AssetFault> EditorModel::Validate() const {

@@ -73,7 +73,8 @@ private:
     void Stage();
     // The faults found by the checks of the kinds of file in `touched` (every kind when empty).
     std::vector<AssetFault> Check(const std::vector<std::string>& touched) const;
-    void Restore(DesignerFiles files);
+    // Undo or redo: the files go onto `to`, the last of `from` becomes them.
+    void Step(std::vector<DesignerFiles>& from, std::vector<DesignerFiles>& to);
 
     std::filesystem::path root_;
     DesignerFiles files_;
