@@ -161,10 +161,24 @@ TEST_F(EditorWindow, PressesAndDragsOnThePanelEdit) {
     Steps(1);
     input.PointerUp(at(300.f, 410.f));
     Steps(2);
-    const float width = session_->Model().File("levels/Level1.json")["blendShapes"][0]["width"];
-    EXPECT_GT(width, 60.f);
+    const auto lipsWidth = [this] {
+        return session_->Model().File("levels/Level1.json")["blendShapes"][0]["width"].get<float>();
+    };
+    const float dragged = lipsWidth();
+    EXPECT_GT(dragged, 60.f);
     EXPECT_EQ(session_->Model().Unsaved(), std::vector<std::string>{"levels/Level1.json"});
+    // A second drag of the same slider is a second undo step.
+    input.PointerDown(at(300.f, 410.f));
+    Steps(1);
+    input.PointerMove(at(200.f, 410.f));
+    Steps(1);
+    input.PointerUp(at(200.f, 410.f));
+    Steps(2);
+    EXPECT_LT(lipsWidth(), dragged);
     session_->Undo();
+    EXPECT_FLOAT_EQ(lipsWidth(), dragged);
+    session_->Undo();
+    EXPECT_FLOAT_EQ(lipsWidth(), 30.f);
     EXPECT_FALSE(session_->Model().CanUndo());
 
     input.PointerDown(at(180.f, 118.f));  // "Level3" in the list

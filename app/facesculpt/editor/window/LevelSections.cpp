@@ -27,9 +27,13 @@ void DrawPart(EditorSession& session, int level, const std::string& path, int pa
         float target = entry.value(key, 0.f);
         const std::string id = "##" + std::to_string(part);
         if (standard) {
-            if (engine::Gui::Slider(key + id, target, 0.f, 100.f, "%.1f")) {
+            bool released = false;
+            if (engine::Gui::Slider(key + id, target, 0.f, 100.f, "%.1f", &released)) {
                 session.Apply(
                     [&](EditorModel& model) { SetTargetWeight(model, level, part, axis, target); });
+            }
+            if (released) {
+                session.Model().EndMerge();  // the next drag is an undo step of its own
             }
         } else {
             bool full = target >= 100.f;

@@ -71,14 +71,21 @@ void DrawColours(EditorSession& session) {
                 colours[static_cast<size_t>(colour)].value("name", std::string());
             engine::Gui::Text(name);
             bool changed = false;
+            bool released = false;
             const char* channels[] = {"r", "g", "b"};
             for (int channel = 0; channel < 3; ++channel) {
+                bool ended = false;
                 changed |= engine::Gui::Slider(std::string(channels[channel]) + "##" + name,
-                                               rgb[static_cast<size_t>(channel)], 0.f, 1.f, "%.3f");
+                                               rgb[static_cast<size_t>(channel)], 0.f, 1.f, "%.3f",
+                                               &ended);
+                released |= ended;
             }
             if (changed) {
                 session.Apply(
                     [&](EditorModel& model) { SetMaterialColor(model, material, colour, rgb); });
+            }
+            if (released) {
+                session.Model().EndMerge();
             }
             FaultLine(session, kLibraryPath,
                       Indexed(Indexed("materials", material) + ".colors", colour));
@@ -128,14 +135,20 @@ void DrawOverrides(EditorSession& session, const std::vector<std::string>& langu
         session.Apply([&](EditorModel& model) {
             SetInstallerField(model, kOverridesPath, "Enable", enable);
         });
+        session.Model().EndMerge();  // a press is a step of its own
     }
     for (const char* field : {"Coins", "Improvement0Level", "Improvement1Level"}) {
         float value = static_cast<float>(overrides.value(field, -1));
         const float most = std::string(field) == "Coins" ? 10000.f : 50.f;
-        if (engine::Gui::Slider(std::string(field) + " (-1: none)", value, -1.f, most, "%.0f")) {
+        bool released = false;
+        if (engine::Gui::Slider(std::string(field) + " (-1: none)", value, -1.f, most, "%.0f",
+                                &released)) {
             session.Apply([&](EditorModel& model) {
                 SetInstallerField(model, kOverridesPath, field, static_cast<int>(value));
             });
+        }
+        if (released) {
+            session.Model().EndMerge();
         }
         FaultLine(session, kOverridesPath, field);
     }
@@ -148,6 +161,7 @@ void DrawOverrides(EditorSession& session, const std::vector<std::string>& langu
             session.Apply([&](EditorModel& model) {
                 SetInstallerField(model, kOverridesPath, "LanguageCode", language);
             });
+            session.Model().EndMerge();
         }
     }
     engine::Gui::EndFlow();
