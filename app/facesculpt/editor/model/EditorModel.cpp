@@ -10,10 +10,8 @@
 namespace app {
 namespace {
 
-using Checker = void (*)(AssetValidation&);
-
 // The checks that read the files of `folder` (and what follows from them).
-std::vector<Checker> CheckersOf(const std::string& folder) {
+std::vector<EditorModel::Checker> CheckersOf(const std::string& folder) {
     if (folder == "levels") {
         return {CheckLevels};
     }
@@ -84,22 +82,34 @@ std::string EditorModel::Relative(const std::string& path) const {
     return path;
 }
 
-std::vector<AssetFault> EditorModel::Check(const std::vector<std::string>& touched) const {
-    std::set<Checker> checkers;
-    for (const std::string& path : touched) {
-        for (Checker checker : CheckersOf(FolderOf(path))) {
-            checkers.insert(checker);
-        }
-    }
+std::vector<AssetFault> EditorModel::Run(const std::vector<Checker>& checkers) const {
     AssetValidation run(staged_.Root());
-    for (const AssetChecker& checker : AssetCheckers()) {
-        if (touched.empty() || checkers.contains(checker.check)) {
-            checker.check(run);
-        }
+    for (Checker checker : checkers) {
+        checker(run);
     }
     std::vector<AssetFault> faults;
     for (const AssetFault& fault : run.Faults().Faults()) {
         faults.push_back({Relative(fault.path), fault.field, staged_.Unstaged(fault.message)});
+    }
+    return faults;
+}
+
+std::vector<AssetFault> EditorModel::Check(const std::vector<std::string>& touched) {
+    std::set<Checker> needed;
+    for (const std::string& path : touched) {
+        for (Checker checker : CheckersOf(FolderOf(path))) {
+            needed.insert(checker);
+        }
+    }
+    std::vector<AssetFault> faults;
+    for (const AssetChecker& checker : AssetCheckers()) {
+        if (needed.contains(checker.check)) {
+            auto [found, added] = checked_.try_emplace(checker.check);
+            if (added) {
+                found->second = Run({checker.check});
+            }
+            faults.insert(faults.end(), found->second.begin(), found->second.end());
+        }
     }
     return faults;
 }
@@ -121,11 +131,13 @@ void EditorModel::Edit(const std::function<void(DesignerFiles&)>& change,
     }
     const std::vector<AssetFault> before = Check(touched);
     DesignerFiles previous = std::exchange(files_, std::move(edited));
+    CheckerFaults checkedBefore = std::exchange(checked_, {});
     Stage();
     const std::vector<AssetFault> after = Check(touched);
     for (const AssetFault& fault : after) {
         if (std::find(before.begin(), before.end(), fault) == before.end()) {
             files_ = std::move(previous);
+            checked_ = std::move(checkedBefore);
             Stage();
             throw EditRefused(fault);
         }
@@ -145,6 +157,7 @@ void EditorModel::Step(std::vector<DesignerFiles>& from, std::vector<DesignerFil
     to.push_back(std::move(files_));
     files_ = std::move(from.back());
     from.pop_back();
+    checked_.clear();
     mergeKey_.clear();
     Stage();
 }
@@ -158,7 +171,11 @@ void EditorModel::Redo() {
 }
 
 std::vector<AssetFault> EditorModel::Validate() const {
-    return Check({});
+    std::vector<Checker> every;
+    for (const AssetChecker& checker : AssetCheckers()) {
+        every.push_back(checker.check);
+    }
+    return Run(every);
 }
 
 std::vector<AssetFault> EditorModel::Save() {

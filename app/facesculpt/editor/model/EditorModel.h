@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "app/facesculpt/editor/model/DesignerFiles.h"
 #include "app/facesculpt/editor/model/StagedAssets.h"
 #include "content/validate/AssetFault.h"
+
+class AssetValidation;
 
 namespace app {
 
@@ -29,6 +32,8 @@ private:
 
 class EditorModel {
 public:
+    using Checker = void (*)(AssetValidation&);
+
     // Throws AssetError naming a designer file that cannot be read or is not JSON.
     explicit EditorModel(std::filesystem::path assetsRoot);
 
@@ -62,7 +67,7 @@ public:
     // naming a file that cannot be written; the files written before it stay written.
     std::vector<AssetFault> Save();
 
-    // The faults of the files as they are now, by every check (relative paths).
+    // The faults of the files as they are now, by every check, read afresh (relative paths).
     std::vector<AssetFault> Validate() const;
 
     // `path` relative to the assets folder, when a fault names one under it (or the staging).
@@ -71,8 +76,12 @@ public:
 private:
     // Brings the staging folder to `files_`.
     void Stage();
-    // The faults found by the checks of the kinds of file in `touched` (every kind when empty).
-    std::vector<AssetFault> Check(const std::vector<std::string>& touched) const;
+    using CheckerFaults = std::map<Checker, std::vector<AssetFault>>;
+
+    // The faults the checks of the kinds of file in `touched` find in the files as they are;
+    // each check runs once for a state of the files (a drag checks every step).
+    std::vector<AssetFault> Check(const std::vector<std::string>& touched);
+    std::vector<AssetFault> Run(const std::vector<Checker>& checkers) const;
     // Undo or redo: the files go onto `to`, the last of `from` becomes them.
     void Step(std::vector<DesignerFiles>& from, std::vector<DesignerFiles>& to);
 
@@ -84,6 +93,7 @@ private:
     std::vector<DesignerFiles> undo_;
     std::vector<DesignerFiles> redo_;
     std::string mergeKey_;
+    CheckerFaults checked_;  // of `files_`
 };
 
 }  // namespace app
