@@ -189,7 +189,8 @@ std::vector<AssetFault> EditorModel::Save() {
         if (file == files_.end()) {
             continue;  // a file added and undone again was never written
         }
-        const std::string target = (root_ / path).string();
+        // A linked file is replaced where the link points, so the link stays.
+        const std::string target = disk.LinkTarget((root_ / path).string());
         const engine::FsResult written = disk.WriteFile(
             target, engine::FileSystem::TemporaryPathFor(target), FormatDesignerJson(file->second));
         if (!written.ok) {
