@@ -88,19 +88,19 @@ TEST(EditorPlaysAsEditedTest, TheBuiltInPlayerPlaysTheEditedList) {
     AssetsCopy assets;
     {
         EditorModel model(assets.Root());
-        while (LevelPaths(model).size() > 2) {
-            RemoveLevel(model, 2);
+        while (LevelPaths(model).size() > 1) {
+            RemoveLevel(model, 1);
         }
         SetTargetWeight(model, 0, 0, WeightAxis::Width, 55.f);
         ASSERT_EQ(model.Save(), std::vector<AssetFault>());
     }
     const std::string prefs = (assets.Root().parent_path() / "play.prefs").string();
     const engine::testing::CommandOutput run = engine::testing::RunCapturingStdout(
-        std::string(FACESCULPT_BIN_DIR) + "/facesculpt --headless --autoplay --levels 3 --seed 1 " +
+        std::string(FACESCULPT_BIN_DIR) + "/facesculpt --headless --autoplay --levels 2 --seed 1 " +
         "--no-analytics --size 180x320 --prefs " + prefs + " --assets " + assets.Root().string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    // Two levels in the list: the third played is the first again.
-    EXPECT_NE(run.out.find("\"level\":3,\"index\":0,\"percent\":100"), std::string::npos)
+    // One level left in the list: the second played is the first again.
+    EXPECT_NE(run.out.find("\"level\":2,\"index\":0,\"percent\":100"), std::string::npos)
         << run.out;
 }
 
