@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/facesculpt/editor/model/LevelEdits.h"
+#include "app/facesculpt/editor/model/MaterialEdits.h"
 #include "app/facesculpt/editor/window/EditorPanel.h"
 #include "app/facesculpt/editor/window/EditorScene.h"
 #include "app/facesculpt/editor/window/EditorSession.h"
@@ -186,6 +189,39 @@ TEST_F(EditorWindow, PressesAndDragsOnThePanelEdit) {
     input.PointerUp(at(180.f, 118.f));
     Steps(2);
     EXPECT_EQ(session_->Level(), 2);
+}
+
+// A look edited in the panel is the scene's look at once: level 1's pattern from Day to
+// Studio turns the green backdrop grey, and a colour of the library recolours it again.
+TEST_F(EditorWindow, LooksChangeTheSceneLive) {
+    session_->SelectLevel(0);
+    Steps(3);
+    const auto backdrop = [](const Screen& screen) {
+        const uint8_t* p = screen.At(1100, 260);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const std::array<int, 3> day = backdrop(Shot("editor_day.png"));
+    EXPECT_GT(day[1], day[0] + 30) << "the day backdrop is green";
+
+    session_->Apply([](EditorModel& model) { SetScenePattern(model, 0, 2); });
+    // The panel scrolled down to the looks, for the picture.
+    world_->GetInput().PointerMove({430.f, 700.f});
+    Steps(1);
+    world_->Service<engine::ImmediateGui>().AddWheel(-9.f);
+    Steps(3);
+    const std::array<int, 3> studio = backdrop(Shot("editor_looks.png"));
+    EXPECT_LT(std::abs(studio[1] - studio[0]), 20) << "the studio backdrop is grey";
+
+    const std::vector<std::string> materials = MaterialNames(session_->Model());
+    const int backdropStudio = static_cast<int>(
+        std::find(materials.begin(), materials.end(), "BackdropStudio") - materials.begin());
+    session_->Apply([backdropStudio](EditorModel& model) {
+        SetMaterialColor(model, backdropStudio, 0, {0.9f, 0.1f, 0.1f});
+    });
+    world_->Service<engine::ImmediateGui>().AddWheel(-60.f);  // down to the overrides
+    Steps(3);
+    const std::array<int, 3> red = backdrop(Shot("editor_recoloured.png"));
+    EXPECT_GT(red[0], red[1] + 80) << "the recoloured backdrop is red";
 }
 
 TEST_F(EditorWindow, PlayTestsFromTheStartScreenAndComesBack) {
