@@ -42,6 +42,16 @@ std::vector<std::string> Differing(const DesignerFiles& a, const DesignerFiles& 
     return paths;
 }
 
+EditorModel::FileStates StatesOf(const DesignerFiles& files,
+                                 const std::vector<std::string>& paths) {
+    EditorModel::FileStates states;
+    for (const std::string& path : paths) {
+        const auto file = files.find(path);
+        states[path] = file == files.end() ? std::nullopt : std::optional(file->second);
+    }
+    return states;
+}
+
 }  // namespace
 
 EditorModel::EditorModel(std::filesystem::path assetsRoot)
@@ -142,21 +152,34 @@ void EditorModel::Edit(const std::function<void(DesignerFiles&)>& change,
             throw EditRefused(fault);
         }
     }
-    const bool merged = !mergeKey.empty() && mergeKey == mergeKey_ && CanUndo();
-    if (!merged) {
-        undo_.push_back(std::move(previous));
+    FileStates states = StatesOf(previous, touched);
+    if (!mergeKey.empty() && mergeKey == mergeKey_ && CanUndo()) {
+        undo_.back().merge(states);  // a file the step holds keeps its state from before it
+    } else {
+        undo_.push_back(std::move(states));
     }
     redo_.clear();
     mergeKey_ = mergeKey;
 }
 
-void EditorModel::Step(std::vector<DesignerFiles>& from, std::vector<DesignerFiles>& to) {
+void EditorModel::Step(std::vector<FileStates>& from, std::vector<FileStates>& to) {
     if (from.empty()) {
         return;
     }
-    to.push_back(std::move(files_));
-    files_ = std::move(from.back());
+    const FileStates states = std::move(from.back());
     from.pop_back();
+    std::vector<std::string> paths;
+    for (const auto& [path, state] : states) {
+        paths.push_back(path);
+    }
+    to.push_back(StatesOf(files_, paths));
+    for (const auto& [path, state] : states) {
+        if (state) {
+            files_[path] = *state;
+        } else {
+            files_.erase(path);
+        }
+    }
     checked_.clear();
     mergeKey_.clear();
     Stage();

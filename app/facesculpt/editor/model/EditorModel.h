@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ private:
 class EditorModel {
 public:
     using Checker = void (*)(AssetValidation&);
+    // What some files held (nullopt: the file was not there): one undo or redo step.
+    using FileStates = std::map<std::string, std::optional<DesignerJson>>;
 
     // Throws AssetError naming a designer file that cannot be read or is not JSON.
     explicit EditorModel(std::filesystem::path assetsRoot);
@@ -83,15 +86,15 @@ private:
     std::vector<AssetFault> Check(const std::vector<std::string>& touched);
     std::vector<AssetFault> Run(const std::vector<Checker>& checkers) const;
     // Undo or redo: the files go onto `to`, the last of `from` becomes them.
-    void Step(std::vector<DesignerFiles>& from, std::vector<DesignerFiles>& to);
+    void Step(std::vector<FileStates>& from, std::vector<FileStates>& to);
 
     std::filesystem::path root_;
     DesignerFiles files_;
     DesignerFiles onDisk_;  // as last read or saved
     DesignerFiles stagedFiles_;
     StagedAssets staged_;
-    std::vector<DesignerFiles> undo_;
-    std::vector<DesignerFiles> redo_;
+    std::vector<FileStates> undo_;  // the files an edit changed, as they were before it
+    std::vector<FileStates> redo_;
     std::string mergeKey_;
     CheckerFaults checked_;  // of `files_`
 };

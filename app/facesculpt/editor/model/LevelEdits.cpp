@@ -13,7 +13,7 @@ DesignerJson& ListEntries(DesignerFiles& files) {
     return files.at(kLevelListPath).at("levels");
 }
 
-[[noreturn]] void NoSuch(const std::string& path, const std::string& field,
+[[noreturn]] void Refuse(const std::string& path, const std::string& field,
                          const std::string& what) {
     throw EditRefused({path, field, what});
 }
@@ -21,7 +21,7 @@ DesignerJson& ListEntries(DesignerFiles& files) {
 void CheckLevelIndex(const EditorModel& model, int level) {
     const int count = static_cast<int>(LevelPaths(model).size());
     if (level < 0 || level >= count) {
-        NoSuch(kLevelListPath, "levels[" + std::to_string(level) + "]",
+        Refuse(kLevelListPath, "levels[" + std::to_string(level) + "]",
                "there is no level " + std::to_string(level + 1) + " of " + std::to_string(count));
     }
 }
@@ -104,7 +104,7 @@ void SetTargetWeight(EditorModel& model, int level, int part, WeightAxis axis, f
     const std::string field = "blendShapes[" + std::to_string(part) + "]." + key;
     const DesignerJson& shapes = model.File(path).value("blendShapes", DesignerJson::array());
     if (part < 0 || part >= static_cast<int>(shapes.size())) {
-        NoSuch(path, field, "the level has " + std::to_string(shapes.size()) + " face parts");
+        Refuse(path, field, "the level has " + std::to_string(shapes.size()) + " face parts");
     }
     model.Edit(
         [&](DesignerFiles& files) {

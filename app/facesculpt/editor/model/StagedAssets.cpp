@@ -23,8 +23,8 @@ bool IsDesignerFolder(const std::filesystem::path& name) {
     return std::find(folders.begin(), folders.end(), name.string()) != folders.end();
 }
 
-// Links `to` at `at`; the designer folders are real folders of links, so their files can be
-// replaced one by one.
+// Mirrors `from` into `to` with links; the designer folders are real folders of links, so their
+// files can be replaced one by one.
 void Mirror(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const auto& entry : std::filesystem::directory_iterator(from)) {
         const std::filesystem::path target = to / entry.path().filename();
