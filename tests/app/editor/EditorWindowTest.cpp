@@ -28,6 +28,7 @@
 #include "src/framework/EventManager.h"
 #include "src/game/LevelManager.h"
 #include "tests/content/validate/AssetsCopy.h"
+#include "tests/support/LogCapture.h"
 
 namespace app {
 namespace {
@@ -71,6 +72,7 @@ protected:
             }
             GTEST_SKIP() << "no GL context: " << error;
         }
+        BeforeOpening(assets_.Root());
         engine::WorldOptions options;
         options.resourcesRoot = LevelScene::ResourcesRoot(assets_.Root()).string();
         world_ = std::make_unique<engine::World>(options);
@@ -91,6 +93,9 @@ protected:
         session_.reset();
         EventManager::Reset();
     }
+
+    // What a case does to the assets before the editor opens them.
+    virtual void BeforeOpening(const std::filesystem::path&) {}
 
     void Steps(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -241,6 +246,34 @@ TEST_F(EditorWindow, PlayTestsFromTheStartScreenAndComesBack) {
     EXPECT_EQ(session_->Level(), 2);
     EXPECT_NE(engine::GameObject::Find("FacePreview"), nullptr);
     EXPECT_GT(Shot("editor_back.png").Count(20, 60, 440, 780, Dark), 150000);
+}
+
+// A list that names a file that is not there: the editor opens, says so beside the list and
+// at the level, and the level is removed from the list in the editor; then the scene builds.
+class EditorWindowOverABrokenList : public EditorWindow {
+protected:
+    void BeforeOpening(const std::filesystem::path& assetsRoot) override {
+        const std::filesystem::path list = assetsRoot / "levels" / "levels.json";
+        DesignerJson levels = DesignerJson::parse(engine::testing::ReadBytes(list.string()));
+        levels["levels"][0] = "Nope.json";
+        std::ofstream(list) << FormatDesignerJson(levels);
+    }
+};
+
+TEST_F(EditorWindowOverABrokenList, OpensShowsTheFaultAndMendsIt) {
+    engine::testing::LogCapture log;
+    session_->SelectLevel(0);
+    Steps(3);
+    EXPECT_FALSE(session_->FaultOf("levels/levels.json", "levels[0]").empty());
+    EXPECT_FALSE(log.Contains(engine::LogType::Exception, "immediate GUI"))
+        << "the panel failed to draw";
+    EXPECT_GT(Shot("editor_broken_list.png").Count(0, 0, 480, kHeight, FaultRed), 200);
+
+    session_->Apply([](EditorModel& model) { RemoveLevel(model, 0); });
+    Steps(3);
+    EXPECT_TRUE(session_->Faults().empty());
+    ASSERT_TRUE(LevelManager::Instance());
+    EXPECT_TRUE(LevelManager::Instance()->Character());
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ std::string FieldKey(const std::string& path, const std::string& field) {
 }  // namespace
 
 EditorSession::EditorSession(engine::World& world, std::filesystem::path assetsRoot)
-    : world_(world), model_(std::move(assetsRoot)), characters_(CharacterNames(model_.Root())) {}
+    : world_(world), model_(std::move(assetsRoot)), characters_(CharacterNames(model_.Root())) {
+    // What is wrong in the files as they are shows from the start, so it can be mended here.
+    ShowFaults(model_.Validate());
+}
 
 void EditorSession::SelectLevel(int level) {
     const int count = static_cast<int>(LevelPaths(model_).size());

@@ -109,6 +109,11 @@ void DrawLevel(EditorSession& session) {
     }
     const int level = session.Level();
     const std::string path = paths[static_cast<size_t>(level)];
+    if (!session.Model().Files().contains(path)) {
+        Heading("Level " + std::to_string(level + 1) + ": " + path);
+        engine::Gui::Label("  there is no such file in the levels folder", kFaultColor);
+        return;
+    }
     // A copy: an edit below replaces the model's files while this frame still reads them.
     const DesignerJson file = session.Model().File(path);
     Heading("Level " + std::to_string(level + 1) + ": " + path);
