@@ -93,8 +93,9 @@ int RunAutoplay(engine::World& world, app::CommandLine line) {
     return app::RunHost(world, line, act);
 }
 
-// The showcase's scripted tour; a checkpoint that failed fails the run. Like the built-in
-// player it steps 1/60 s per frame in every host, so its checkpoints never hang on the frame rate.
+// The showcase's scripted tour; a checkpoint that failed fails the run. Its checkpoints wait on
+// their state in simulated time, so a window's slow frames cannot fail them; in the browser it
+// steps 1/60 s per frame, as the built-in player does.
 int RunShowcaseTour(engine::World& world, app::CommandLine line) {
     line.fixedStep = true;
     // Owned by the frame function, as the player is.
