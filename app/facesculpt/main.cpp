@@ -18,6 +18,7 @@
 #include "content/showcase/ShowcaseScene.h"
 #ifndef __EMSCRIPTEN__
 #include "app/facesculpt/contact_sheet/ContactSheet.h"
+#include "app/facesculpt/editor/window/RunEditor.h"
 #include "content/validate/AssetValidation.h"
 #endif
 #include "content/level/LevelScene.h"
@@ -64,6 +65,9 @@ std::optional<int> RunCommand(const app::CommandLine& line,
     if (!options.contactSheetPath.empty()) {
         app::LogToStderr();
         return app::RunContactSheet(options.contactSheetPath, assetsRoot, line.seed, std::cerr);
+    }
+    if (options.edit) {
+        return app::RunEditor(line, assetsRoot, std::cerr);
     }
 #else
     (void)line;

@@ -199,7 +199,7 @@ std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelLi
     return names;
 }
 
-void RegisterCharacters(const LevelCharacters& characters) {
+void RegisterTemplates(const LevelCharacters& characters) {
     for (const LevelCharacter& character : characters) {
         engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
     }
@@ -251,15 +251,9 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
 LevelCharacters LevelScene::Register(engine::World& world, const std::filesystem::path& assetsRoot,
                                      bool watchFiles) {
     LevelSceneData loaded = Load(assetsRoot);
-    const std::filesystem::path characters = assetsRoot / "characters";
     // Every name is checked before any template is registered, so a bad one registers nothing.
-    // The models are read when a level first instantiates them.
-    LevelCharacters made{{CharacterTemplate::Name,
-                          std::make_shared<LazyCharacterModel>(characters / "Character.gltf")}};
-    for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
-        made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
-    }
-    RegisterCharacters(made);
+    LevelCharacters made = RegisterCharacters(
+        assetsRoot / "characters", GltfCharacterNames(assetsRoot / "levels" / "levels.json"));
     if (watchFiles) {
         auto reload = std::make_shared<LevelSceneReload>(assetsRoot, std::move(loaded));
         LevelFilesWatch::Create(reload);
@@ -274,6 +268,18 @@ LevelCharacters LevelScene::Register(engine::World& world, const std::filesystem
     return made;
 }
 
+LevelCharacters LevelScene::RegisterCharacters(const std::filesystem::path& characters,
+                                               const std::vector<std::string>& gltfNames) {
+    // The models are read when a level first instantiates them.
+    LevelCharacters made{{CharacterTemplate::Name,
+                          std::make_shared<LazyCharacterModel>(characters / "Character.gltf")}};
+    for (const std::string& name : gltfNames) {
+        made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
+    }
+    RegisterTemplates(made);
+    return made;
+}
+
 LevelCharacters LevelScene::RegisterNewCharacters(const std::filesystem::path& assetsRoot) {
     const std::filesystem::path characters = assetsRoot / "characters";
     LevelCharacters made;
@@ -282,7 +288,7 @@ LevelCharacters LevelScene::RegisterNewCharacters(const std::filesystem::path& a
             made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
         }
     }
-    RegisterCharacters(made);
+    RegisterTemplates(made);
     return made;
 }
 

@@ -91,6 +91,10 @@ public:
     // the next build (language files at once).
     static LevelCharacters Register(engine::World& world, const std::filesystem::path& assetsRoot,
                                     bool watchFiles = false);
+    // The built-in character and one template per name of `gltfNames` (files under
+    // `characters`, read when first instantiated), the built-in first.
+    static LevelCharacters RegisterCharacters(const std::filesystem::path& characters,
+                                              const std::vector<std::string>& gltfNames);
     // For a level list read again while the game runs: registers the templates of the glTF
     // characters the listed levels name that the current world lacks, and returns them. Throws
     // AssetError as Register does for a bad name; nothing is registered then.
