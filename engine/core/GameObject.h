@@ -1,7 +1,6 @@
 #pragma once
 // A scene object: a name, tag, layer, active flag, one Transform and its other components.
 
-#include <memory>
 #include <new>
 #include <string>
 #include <vector>

@@ -194,8 +194,8 @@ void World::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& o
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
-// A template parameter, not a runtime member pointer: the call compiles to a plain virtual
-// call, which matters in the per-frame loops.
+// The lifecycle calls outside the per-frame phases (Awake, OnEnable, Start, OnDisable,
+// OnDestroy): one virtual call each, with the component's exceptions caught and logged.
 template <void (Component::*Callback)()>
 void World::Call(Component& component) {
     try {
