@@ -7,8 +7,8 @@
 
 namespace engine {
 
-ComponentType::ComponentType(const ComponentTypeInfo& info, size_t registration)
-    : info_(info), registration_(registration), pool_(info.size, info.alignment) {}
+ComponentType::ComponentType(const ComponentTypeInfo& info)
+    : info_(info), pool_(info.size, info.alignment) {}
 
 void ComponentType::Destroy(Component& component) {
     info_.destroy(component);

@@ -58,13 +58,12 @@ struct ComponentTypeInfo {
 
 class ComponentType {
 public:
-    ComponentType(const ComponentTypeInfo& info, size_t registration);
+    explicit ComponentType(const ComponentTypeInfo& info);
     ComponentType(const ComponentType&) = delete;
     ComponentType& operator=(const ComponentType&) = delete;
 
     const ComponentTypeInfo& Info() const { return info_; }
     std::string_view Name() const { return info_.name; }
-    size_t Registration() const { return registration_; }  // the order the world first met it
     bool HasPerFrameCalls() const { return info_.fixedUpdate || info_.update || info_.lateUpdate; }
 
     // ---- storage: memory from the pool, and back
@@ -92,7 +91,6 @@ private:
     void Reindex(size_t from);
 
     ComponentTypeInfo info_;
-    size_t registration_;
     ComponentPool pool_;
     std::vector<Component*> all_;
     std::vector<Component*> members_;

@@ -50,7 +50,7 @@ World::World(WorldOptions options)
     : prefs_(options.prefsPath, options.prefsMarker),
       resources_(options.resourcesRoot),
       maxFixedSteps_(std::max(options.maxFixedStepsPerFrame, 1)),
-      transformType_(kTransformTypeInfo, 0) {
+      transformType_(kTransformTypeInfo) {
     random_.Seed(options.seed);
     timers_.Reserve(options.timerCapacity);
     tweens_.Reserve(options.tweenCapacity);
@@ -152,7 +152,7 @@ ComponentType& World::TypeRecord(const ComponentTypeInfo& info) {
             return *type;
         }
     }
-    types_.push_back(std::make_unique<ComponentType>(info, types_.size()));
+    types_.push_back(std::make_unique<ComponentType>(info));
     runOrderStale_ = true;
     return *types_.back();
 }
