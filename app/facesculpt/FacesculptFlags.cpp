@@ -89,6 +89,19 @@ GameFlags FacesculptFlags(FacesculptOptions& options) {
          },
          {}},
     };
+#ifndef __EMSCRIPTEN__  // a page's files never change
+    game.flags.push_back({"--watch",
+                          "",
+                          "[--watch]",
+                          "a level, installer, material or language file that\n"
+                          "changes is read again: at the next scene load, language\n"
+                          "files at once; a file that fails keeps the data before",
+                          [&options](const std::string&, std::string&) {
+                              options.watch = true;
+                              return true;
+                          },
+                          {}});
+#endif
     game.check = [&options, levelsGiven] {
         return *levelsGiven && !options.autoplay ? std::string("--levels needs --autoplay")
                                                  : std::string();

@@ -16,6 +16,7 @@ struct FacesculptOptions {
     std::string contactSheetPath;  // "contact-sheet OUT.png": every level's faces, then exit
     bool edit = false;             // "edit": the designer's editor instead of the game
     std::string scene = "level";   // the registered scene to open, by name (case ignored)
+    bool watch = false;            // designer files that change on disk are read again
 };
 
 // The flags, read into `options`, which must outlive them.

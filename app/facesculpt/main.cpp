@@ -46,7 +46,7 @@ void OnLevelFailure(bool headless, const std::string& error) {
 
 // The scenes of this executable, each under its name for --scene.
 void RegisterScenes(engine::World& world, const std::filesystem::path& assetsRoot) {
-    RegisterLevelScene(world, assetsRoot);
+    RegisterLevelScene(world, assetsRoot, options.watch);
     static_assert(ShowcaseScene::BuildIndex == ShowcaseSceneIndex,
                   "the start screen's debug button opens the showcase by this index");
     ShowcaseScene::Register(world, assetsRoot);

@@ -12,6 +12,8 @@
 #include "content/character_template/CharacterTemplate.h"
 #include "content/level/LevelCharacterBinding.h"
 #include "content/level/LevelDebugServices.h"
+#include "content/level/LevelFilesWatch.h"
+#include "content/level/LevelSceneReload.h"
 #include "content/level/LevelSounds.h"
 #include "content/ui/LevelUi.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +133,9 @@ void BuildManagers(const LevelSceneData& data, HumanMoving& humanMoving) {
     auto& language = object.AddComponent<LanguageManager>();
     language.SetOverridesInstaller(data.overridesInstaller);
     language.SetArtInstaller(data.artInstaller);
+    if (data.languageFiles) {
+        language.SetLanguageFiles(*data.languageFiles);
+    }
     object.AddComponent<CoinsManager>();
     object.AddComponent<PurchasesManager>();
 }
@@ -194,6 +199,12 @@ std::vector<std::string> GltfCharacterNames(const std::filesystem::path& levelLi
     return names;
 }
 
+void RegisterTemplates(const LevelCharacters& characters) {
+    for (const LevelCharacter& character : characters) {
+        engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path LevelScene::DefaultAssetsRoot() {
@@ -237,13 +248,23 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     return data;
 }
 
-LevelCharacters LevelScene::Register(engine::World& world,
-                                     const std::filesystem::path& assetsRoot) {
-    auto data = std::make_shared<const LevelSceneData>(Load(assetsRoot));
+LevelCharacters LevelScene::Register(engine::World& world, const std::filesystem::path& assetsRoot,
+                                     bool watchFiles) {
+    LevelSceneData loaded = Load(assetsRoot);
     // Every name is checked before any template is registered, so a bad one registers nothing.
     LevelCharacters made = RegisterCharacters(
         assetsRoot / "characters", GltfCharacterNames(assetsRoot / "levels" / "levels.json"));
-    world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
+    if (watchFiles) {
+        auto reload = std::make_shared<LevelSceneReload>(assetsRoot, std::move(loaded));
+        LevelFilesWatch::Create(reload);
+        world.RegisterScene(BuildIndex, Name, [reload] {
+            reload->ReloadChanged();
+            Build(reload->Data());
+        });
+    } else {
+        auto data = std::make_shared<const LevelSceneData>(std::move(loaded));
+        world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
+    }
     return made;
 }
 
@@ -255,9 +276,19 @@ LevelCharacters LevelScene::RegisterCharacters(const std::filesystem::path& char
     for (const std::string& name : gltfNames) {
         made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
     }
-    for (const LevelCharacter& character : made) {
-        engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
+    RegisterTemplates(made);
+    return made;
+}
+
+LevelCharacters LevelScene::RegisterNewCharacters(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path characters = assetsRoot / "characters";
+    LevelCharacters made;
+    for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
+        if (!engine::TemplateLibrary::Find(name)) {
+            made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
+        }
     }
+    RegisterTemplates(made);
     return made;
 }
 
@@ -279,6 +310,7 @@ void LevelScene::Build(const LevelSceneData& data) {
     GameObject::Create("RenderWarmup").AddComponent<engine::RenderWarmup>();
 }
 
-void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot) {
-    LevelScene::Register(world, assetsRoot);
+void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot,
+                        bool watchFiles) {
+    LevelScene::Register(world, assetsRoot, watchFiles);
 }

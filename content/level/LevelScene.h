@@ -18,6 +18,8 @@
 //   LevelSounds            LevelSounds (the game's sounds and vibration), its AudioSources
 //                          on the children Effects and Drag
 //   the services of LevelDebugServices.h (analytics starter, debug console)
+//   LevelFilesWatch        with --watch only, made once and kept across loads: polls the
+//                          designer files (LevelSceneReload.h)
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +29,7 @@
 
 #include "content/level/LevelPatterns.h"
 #include "content/level/LevelSoundClips.h"
+#include "engine/platform/TextAsset.h"
 
 #include "src/config/LevelSO.h"
 #include "src/data/ArtInstaller.h"
@@ -46,6 +49,8 @@ struct LevelSceneData {
     std::vector<LevelSO> levels;
     LevelPatternAssets patterns;  // <assets>/materials
     LevelSoundClips sounds;       // <assets>/sounds
+    // The language files the scene's LanguageManager reads; none: it reads Resources' "Lang".
+    std::optional<std::vector<engine::TextAsset>> languageFiles;
 };
 
 // A character template the level scene registered, and the model it reads when first used.
@@ -80,11 +85,20 @@ public:
     // instantiation. Throws AssetError for bad names (a character path leaving that folder,
     // or naming no file, names the level file and the value); nothing is registered then.
     // Returns the templates registered, the built-in first.
-    static LevelCharacters Register(engine::World& world, const std::filesystem::path& assetsRoot);
+    //
+    // With `watchFiles` the data is kept between builds by a LevelSceneReload, which an object
+    // that survives scene loads polls every frame: what changed on disk is read again before
+    // the next build (language files at once).
+    static LevelCharacters Register(engine::World& world, const std::filesystem::path& assetsRoot,
+                                    bool watchFiles = false);
     // The built-in character and one template per name of `gltfNames` (files under
     // `characters`, read when first instantiated), the built-in first.
     static LevelCharacters RegisterCharacters(const std::filesystem::path& characters,
                                               const std::vector<std::string>& gltfNames);
+    // For a level list read again while the game runs: registers the templates of the glTF
+    // characters the listed levels name that the current world lacks, and returns them. Throws
+    // AssetError as Register does for a bad name; nothing is registered then.
+    static LevelCharacters RegisterNewCharacters(const std::filesystem::path& assetsRoot);
     // The glTF file under `characters` that a level's "character" field names, or nullopt
     // when it names a registered template (the built-in one included). Throws AssetError
     // naming the field when it is neither, leaves the folder or names no file.
@@ -95,4 +109,5 @@ public:
 };
 
 // The level scene in `world`, from the assets under `assetsRoot` (LevelScene::Register).
-void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot);
+void RegisterLevelScene(engine::World& world, const std::filesystem::path& assetsRoot,
+                        bool watchFiles = false);

@@ -43,9 +43,18 @@ void LanguageManager::AwakeSingletone() {
             this);
     }
     // A damaged file is skipped alone: the languages of the other files stay usable.
-    for (const engine::TextAsset& file : engine::GetResources().LoadAllText(kFolder)) {
-        RegisterLangFile(file);
+    const std::vector<engine::TextAsset> files =
+        files_ ? std::move(*files_) : engine::GetResources().LoadAllText(kFolder);
+    files_.reset();
+    for (const engine::TextAsset& file : files) {
+        if (const std::string error = RegisterLangFile(file, languages_); !error.empty()) {
+            engine::Debug::LogError(error + "; the file is skipped", this);
+        }
     }
+    ChooseLanguage();
+}
+
+void LanguageManager::ChooseLanguage() {
     const std::string& code = overridesInstaller_.LanguageCode;
     const bool found = code == kSystemCode
                            ? SetLanguage([device = engine::DeviceSystemLanguage()](
@@ -59,12 +68,26 @@ void LanguageManager::AwakeSingletone() {
     }
 }
 
-bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
+std::string LanguageManager::ReloadLanguageFiles(const std::vector<engine::TextAsset>& files) {
+    std::vector<LanguageRef> languages;
+    for (const engine::TextAsset& file : files) {
+        if (std::string error = RegisterLangFile(file, languages); !error.empty()) {
+            return error;
+        }
+    }
+    const LanguageRef current = CurrentLanguage.Value();
+    languages_ = std::move(languages);
+    if (!current ||
+        !SetLanguage([&current](const Language& l) { return l.Name == current->Name; })) {
+        ChooseLanguage();
+    }
+    return {};
+}
+
+std::string LanguageManager::RegisterLangFile(const engine::TextAsset& file,
+                                              std::vector<LanguageRef>& languages) const {
     const std::string where = "Language file " + Quoted(file.path) + ": ";
-    const auto fail = [this, &where](std::string_view why) {
-        engine::Debug::LogError(where + std::string(why) + "; the file is skipped", this);
-        return false;
-    };
+    const auto fail = [&where](std::string_view why) { return where + std::string(why); };
     LanguageFileParse parse = ParseLanguageFile(file.text);
     for (const int line : parse.repairedLines) {
         engine::Debug::LogWarning(where + "line " + std::to_string(line) +
@@ -82,7 +105,7 @@ bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
         return fail("the header has no language name");
     }
     const std::string& name = parse.header[0];
-    for (LanguageRef& known : languages_) {
+    for (LanguageRef& known : languages) {
         if (known->Name != name) {
             continue;
         }
@@ -94,7 +117,7 @@ bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
         auto merged = std::make_shared<Language>(*known);
         merged->Dictionary.merge(parse.entries);
         known = std::move(merged);
-        return true;
+        return {};
     }
     if (std::string error =
             NewLanguageHeaderError(parse.header, FontIndexLimit(artInstaller_.LanguageFonts));
@@ -103,10 +126,10 @@ bool LanguageManager::RegisterLangFile(const engine::TextAsset& file) {
     }
     const int system = *ParseHeaderInteger(parse.header[2]);
     const int font = *ParseHeaderInteger(parse.header[3]);
-    languages_.push_back(std::make_shared<const Language>(
+    languages.push_back(std::make_shared<const Language>(
         Language{name, parse.header[1], static_cast<engine::SystemLanguage>(system),
                  fonts_.empty() ? nullptr : fonts_[font], std::move(parse.entries)}));
-    return true;
+    return {};
 }
 
 bool LanguageManager::SetLanguage(const Predicate& predicate) {

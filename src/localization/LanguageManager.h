@@ -1,6 +1,7 @@
 #pragma once
-// Reads every language file of the resource folder "Lang" when it registers, picks the
-// current language (the device's, or the overrides' code, else "en") and translates keys.
+// Reads every language file of the resource folder "Lang" (or the files the scene handed it)
+// when it registers, and again when told to reload them; picks the current language (the
+// device's, or the overrides' code, else "en") and translates keys.
 //
 // A file with a loading error (see LanguageFile.h) is skipped, logged with its path, and the
 // language is chosen among the files that loaded; when the chosen one is not among them,
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,16 +61,29 @@ public:
         overridesInstaller_ = std::move(overrides);
     }
     void SetArtInstaller(ArtInstaller art) { artInstaller_ = std::move(art); }
+    // The language files to read instead of the resource folder "Lang" (a game that keeps
+    // them between scenes); set before the manager wakes.
+    void SetLanguageFiles(std::vector<engine::TextAsset> files) { files_ = std::move(files); }
+
+    // Reads `files` in place of the files read so far. When every one loads, the languages
+    // are replaced and the current one is chosen again (the same name, else as at set-up), so
+    // the shown texts change at once; otherwise nothing changes and the first file's fault
+    // comes back, naming the file. Empty when the languages were replaced.
+    std::string ReloadLanguageFiles(const std::vector<engine::TextAsset>& files);
 
 protected:
     void AwakeSingletone() override;
 
 private:
-    // Reads one file into Languages; false (logged with its path) on a loading error, which
-    // leaves Languages as it was.
-    bool RegisterLangFile(const engine::TextAsset& file);
+    // Reads one file into `languages`; on a loading error returns it, naming the file, and
+    // leaves `languages` as it was. Its repaired and skipped lines are logged as warnings.
+    std::string RegisterLangFile(const engine::TextAsset& file,
+                                 std::vector<LanguageRef>& languages) const;
+    // The language of the overrides' LanguageCode (the device's for "system"), else English.
+    void ChooseLanguage();
 
     std::vector<LanguageRef> languages_;
+    std::optional<std::vector<engine::TextAsset>> files_;
     std::vector<engine::FontRef> fonts_;  // one per LanguageFonts entry, shared by languages
     OverridesInstaller overridesInstaller_;
     ArtInstaller artInstaller_;

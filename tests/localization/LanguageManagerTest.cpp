@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/localization/LanguageScene.h"
@@ -232,6 +233,58 @@ TEST_F(LanguageManagerTest, EveryReloadReadsTheFilesAgain) {
     WriteLang("English.txt", "English;en;10;0\nui.level=Round\n");
     const LanguageManager& reloaded = Load("en");
     EXPECT_EQ(reloaded.GetValue("ui.level"), "Round");
+}
+
+// Files as a reload hands them over: named and placed as the resource folder reads them.
+std::vector<engine::TextAsset> LangFiles(std::vector<std::pair<std::string, std::string>> files) {
+    std::vector<engine::TextAsset> assets;
+    for (auto& [name, text] : files) {
+        assets.push_back({name, std::move(text), "Lang/" + name + ".txt"});
+    }
+    return assets;
+}
+
+TEST_F(LanguageManagerTest, ReloadShowsTheNewTextsAtOnceInTheSameLanguage) {
+    WriteThree();
+    LanguageManager& manager = Load("en");
+    ASSERT_TRUE(manager.SetLanguage([](const auto& l) { return l.Code == "de"; }));
+    int notified = 0;
+    manager.CurrentLanguage.Subscribe([&notified] { ++notified; });
+
+    EXPECT_EQ(manager.ReloadLanguageFiles(LangFiles(
+                  {{"English", kEnglish}, {"German", "Deutsch;de;15;1\ngreeting=Servus\n"}})),
+              "");
+    EXPECT_EQ(CurrentName(manager), "Deutsch") << "the player's choice stays";
+    EXPECT_EQ(manager.GetValue("greeting"), "Servus");
+    EXPECT_EQ(manager.Languages().size(), 2u) << "Spanish went with its file";
+    EXPECT_EQ(notified, 1);
+
+    // The current language's file is gone: chosen again as at set-up.
+    EXPECT_EQ(manager.ReloadLanguageFiles(LangFiles({{"English", kEnglish}})), "");
+    EXPECT_EQ(CurrentName(manager), "English");
+}
+
+TEST_F(LanguageManagerTest, DamagedReloadKeepsEveryLanguageAndNamesTheFile) {
+    WriteThree();
+    LanguageManager& manager = Load("de");
+    LogCapture log;
+    const std::string error = manager.ReloadLanguageFiles(
+        LangFiles({{"English", kEnglish}, {"German", "Deutsch;de;15;1\na=1\na=2\n"}}));
+    EXPECT_NE(error.find("Lang/German.txt\": line 3: key \"a\" repeated"), std::string::npos)
+        << error;
+    EXPECT_EQ(manager.Languages().size(), 3u);
+    EXPECT_EQ(manager.GetValue("greeting"), "Hallo");
+    EXPECT_EQ(log.Count(LogType::Error), 0) << "the caller reports it";
+}
+
+TEST_F(LanguageManagerTest, HandedFilesAreReadInsteadOfTheFolder) {
+    WriteLang("English.txt", kEnglish);
+    const LanguageManager& manager = Load("de", {"DejaVuSans", "DejaVuSerif"}, [] {
+        engine::FindObjectOfType<LanguageManager>()->SetLanguageFiles(
+            LangFiles({{"German", kGerman}}));
+    });
+    EXPECT_EQ(CurrentName(manager), "Deutsch");
+    EXPECT_EQ(manager.Languages().size(), 1u);
 }
 
 }  // namespace
