@@ -3,6 +3,7 @@
 // level before and logs the fault.
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -62,7 +63,9 @@ ExecutableResult PlayTwoLevels(const DesignerFilesCopy& files,
     args.push_back("--watch");
     return app_testing::RunFacesculpt(args, {}, [&change](pid_t child) {
         // The files are watched from this line on; the first level takes hundreds of frames
-        // more, and the child is stopped at once.
+        // more, and the child is stopped at once. Niced, it cannot outrun this loop on a busy
+        // machine.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(child), 10);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (Written(child, 2).find("Watching") == std::string::npos &&
                std::chrono::steady_clock::now() < deadline) {
