@@ -44,8 +44,9 @@ struct LevelSceneData {
     ArtInstaller artInstaller;
     OverridesInstaller overridesInstaller;
     std::vector<LevelSO> levels;
-    LevelPatternAssets patterns;  // <assets>/materials
-    LevelSoundClips sounds;       // <assets>/sounds
+    LevelPatternAssets patterns;              // <assets>/materials
+    std::filesystem::path soundsFolder;       // <assets>/sounds
+    std::shared_ptr<LevelSoundClips> sounds;  // from it; those still on their way read later
 };
 
 // A character template the level scene registered, and the model it reads when first used.

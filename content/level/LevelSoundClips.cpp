@@ -16,8 +16,18 @@ const std::array<LevelSoundClips::File, 8>& LevelSoundClips::Files() {
 
 LevelSoundClips LevelSoundClips::Load(const std::filesystem::path& soundsFolder) {
     LevelSoundClips clips;
-    for (const File& file : Files()) {
-        clips.*file.clip = engine::AudioClip::Load(soundsFolder / file.name);
-    }
+    clips.LoadArrived(soundsFolder);
     return clips;
+}
+
+void LevelSoundClips::LoadArrived(const std::filesystem::path& soundsFolder) {
+    for (const File& file : Files()) {
+        engine::AudioClipRef& clip = this->*file.clip;
+        const std::filesystem::path path = soundsFolder / file.name;
+        std::error_code error;
+        if (clip || (std::filesystem::file_size(path, error) == 0 && !error)) {
+            continue;  // decoded already, or still on its way
+        }
+        clip = engine::AudioClip::Load(path);  // a missing or unreadable file says so
+    }
 }
