@@ -13,8 +13,8 @@ help:
 	@echo "make test     build everything and run every test"
 	@echo "make game     build the game's executable alone"
 	@echo "make          the same as make build: release build with tests and benchmarks"
-	@echo "make install  the game into PREFIX/bin and its data into PREFIX/share/facesculpt"
-	@echo "              (PREFIX=$(PREFIX))"
+	@echo "make install  the game into PREFIX/bin and its data into PREFIX/share/facesculpt,"
+	@echo "              the template as the CasualKit package beside it (PREFIX=$(PREFIX))"
 	@echo "make asan     every test under AddressSanitizer + UndefinedBehaviorSanitizer"
 	@echo "make asan-clang  the same, built with clang (what CI runs)"
 	@echo "make tsan     the log, console and audio tests under ThreadSanitizer"
@@ -22,6 +22,10 @@ help:
 	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (in the"
 	@echo "              asan-clang build)"
 	@echo "make format   clang-format every source file"
+	@echo "make template-install  engine/ and the template alone (no game, no tests), built and"
+	@echo "              installed as the CasualKit package into PREFIX (docs/TEMPLATE.md)"
+	@echo "make new-game NAME=name DIR=folder  a starting game on the template (scripts/new-game)"
+	@echo "make package-test  a new game outside the tree against the installed package"
 	@echo "make web      the browser build into build/web (make web-serve HOST=... serves it;"
 	@echo "              make web-test plays it in headless Chromium)"
 	@echo "JOBS=N        parallel build jobs (default: all cores)"
@@ -58,8 +62,11 @@ play: game
 		--screenshot build/play.png && echo "play: the last frame is in build/play.png"
 
 install: game
+	@cmake --build --preset release -j $(JOBS) --target casualkit >>build/game-build.log 2>&1 \
+		|| { tail -n 40 build/game-build.log; echo "install: the build failed"; exit 1; }
 	@cmake --install build/release --prefix $(PREFIX) >/dev/null
-	@echo "install: $(PREFIX)/bin/facesculpt, data in $(PREFIX)/share/facesculpt/assets"
+	@echo "install: $(PREFIX)/bin/facesculpt, data in $(PREFIX)/share/facesculpt/assets," \
+		"the CasualKit package in $(PREFIX)/lib/cmake/CasualKit"
 
 # The asan test preset keeps Mesa's software renderer on one thread (LP_NUM_THREADS=0): with
 # its worker threads alive at exit, LeakSanitizer's final check can crash on a 2-core machine.
@@ -92,6 +99,26 @@ fuzz: deps
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# The template alone, as the CasualKit package (find_package(CasualKit) in a game's own
+# CMakeLists.txt, with CMAKE_PREFIX_PATH=PREFIX).
+.PHONY: template template-install new-game package-test
+template: deps
+	@cmake -S . -B build/template -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCASUALKIT_TEMPLATE_ONLY=ON -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build build/template -j $(JOBS)
+
+template-install: template
+	@cmake --install build/template >/dev/null
+	@echo "template-install: CasualKit in $(PREFIX) (lib/cmake/CasualKit, include/casualkit," \
+		"share/casualkit)"
+
+new-game:
+	@scripts/new-game "$(NAME)" "$(DIR)"
+
+# Installs the release build to a temporary prefix and builds, tests and runs a new game there.
+package-test: build
+	@JOBS=$(JOBS) tests/package/run.sh build/release
 
 # The web build (WebAssembly + WebGL 2): Emscripten and Chromium from scripts/install-web-deps.sh,
 # the libraries from Debian's sources by scripts/build-web-deps.sh (once per set of versions,

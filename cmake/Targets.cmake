@@ -1,18 +1,27 @@
 # How a folder declares its target: its files listed one by one, its dependencies stated, so
 # the build files show what each library is made of and what it stands on.
 
+# Headers are included by their path from the top of the tree ("engine/core/World.h"); an
+# installed package keeps that layout under <prefix>/include/casualkit (cmake/Package.cmake).
+# The headers are C++20, so is whatever includes them.
+function(facesculpt_include_root name scope)
+    target_include_directories(${name} ${scope}
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include/casualkit>)
+    target_compile_features(${name} ${scope} cxx_std_20)
+endfunction()
+
 # The library of the current folder, from the sources listed after SOURCES (none: headers
 # only) and linking what follows DEPS.
 function(facesculpt_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     if(NOT ARG_SOURCES)
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        facesculpt_include_root(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${ARG_DEPS})
         return()
     endif()
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    facesculpt_include_root(${name} PUBLIC)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 

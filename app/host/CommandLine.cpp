@@ -75,8 +75,8 @@ std::string SharedHelp(const std::string& name, const std::string& assetsDefault
            "  --screenshot-frame K take the screenshot at frame K (1 is the first) instead\n"
            "  --prefs FILE         keep the preference store in FILE\n"
            "  --seed S             seed of the random source (default 1)\n"
-           "  --assets DIR         read the game's data from DIR (default: " +
-           (assetsDefault.empty() ? "the first of\n"
+           "  --assets DIR         read the game's data from DIR (default:" +
+           (assetsDefault.empty() ? " the first of\n"
                                     "                       <bin>/assets, <bin>/../share/" +
                                         name +
                                         "/assets, the\n"

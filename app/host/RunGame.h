@@ -30,6 +30,10 @@ struct Game {
     std::filesystem::path assetsRoot;
     std::string prefsMarker;  // the first line of the preference store
     std::string version;      // recorded with the analytics
+    // The template's own data (the interface's sprites, the bots' state graph, the material
+    // patterns): the source tree's assets in a build of the tree, <prefix>/share/casualkit
+    // for a game built against the installed package.
+    std::filesystem::path templateData = CASUALKIT_DATA_DIR;
     // The resources root of the world for the data folder.
     std::function<std::filesystem::path(const std::filesystem::path& assetsRoot)> resourcesRoot;
     // Before the world is made: a command of the game's own (a designer's tool) runs and

@@ -26,6 +26,7 @@ TEST(GameUsage, CoinrunsHelpIsItsOwnWithTheSharedFlagsOnly) {
                                 "patterns", "contact-sheet"}) {
         EXPECT_FALSE(Has(run.out, foreign)) << foreign << "\n" << run.out;
     }
+    EXPECT_FALSE(Has(run.out, " \n")) << "a line ends in a space:\n" << run.out;
     EXPECT_TRUE(run.err.empty()) << run.err;
 }
 
@@ -38,6 +39,7 @@ TEST(GameUsage, FacesculptsHelpAddsItsOwnFlagsAndCommands) {
           "  contact-sheet OUT.png  every level", "<bin>/../share/facesculpt/assets"}) {
         EXPECT_TRUE(Has(run.out, own)) << own << "\n" << run.out;
     }
+    EXPECT_FALSE(Has(run.out, " \n")) << "a line ends in a space:\n" << run.out;
 }
 
 struct BadLine {

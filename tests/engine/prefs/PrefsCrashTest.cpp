@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/prefs/Prefs.h"
+#include "tests/engine/prefs/PassThroughFileSystem.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -120,38 +121,24 @@ TEST(PrefsCrashTest, KilledWhileSavingLeavesOneCompleteSave) {
 enum class KillPoint { BeforeFileSync, AfterFileSync, BeforeRename, AfterRename };
 
 // The real file system, except that the process kills itself at `point` of its n-th save.
-class KillingFileSystem final : public FileSystem {
+class KillingFileSystem final : public testing::PassThroughFileSystem {
 public:
     KillingFileSystem(KillPoint point, int save) : point_(point), save_(save) {}
 
-    FsRead ReadFile(const std::string& path) override { return real_.ReadFile(path); }
-    bool Exists(const std::string& path) override { return real_.Exists(path); }
-    std::string LinkTarget(const std::string& path) override { return real_.LinkTarget(path); }
-    FsResult CreateDirectories(const std::string& path) override {
-        return real_.CreateDirectories(path);
-    }
-    FsResult CopyFile(const std::string& from, const std::string& to) override {
-        return real_.CopyFile(from, to);
-    }
-    FsResult Remove(const std::string& path) override { return real_.Remove(path); }
     FsResult OpenForWrite(const std::string& path, FileHandle& file) override {
         ++saves_;
-        return real_.OpenForWrite(path, file);
-    }
-    FsResult Write(FileHandle file, std::string_view bytes) override {
-        return real_.Write(file, bytes);
+        return PassThroughFileSystem::OpenForWrite(path, file);
     }
     FsResult Flush(FileHandle file) override {
         KillAt(KillPoint::BeforeFileSync);
-        FsResult flushed = real_.Flush(file);
+        FsResult flushed = PassThroughFileSystem::Flush(file);
         KillAt(KillPoint::AfterFileSync);
         return flushed;
     }
-    FsResult Close(FileHandle file) override { return real_.Close(file); }
     // The folder's fsync is part of the real rename.
     FsResult Rename(const std::string& from, const std::string& to) override {
         KillAt(KillPoint::BeforeRename);
-        FsResult renamed = real_.Rename(from, to);
+        FsResult renamed = PassThroughFileSystem::Rename(from, to);
         KillAt(KillPoint::AfterRename);
         return renamed;
     }
@@ -166,7 +153,6 @@ private:
     KillPoint point_;
     int save_;
     int saves_ = 0;
-    FileSystem& real_ = FileSystem::Real();
 };
 
 struct SeamKill {

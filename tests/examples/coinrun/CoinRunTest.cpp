@@ -24,8 +24,12 @@ namespace {
 class CoinRunTest : public ::testing::Test {
 protected:
     explicit CoinRunTest(const std::string& language = "en")
-        : world_(
-              engine::WorldOptions{"", CoinRunScene::ResourcesRoot(COINRUN_ASSETS).string(), 1}) {
+        // No store file (an empty path keeps the store in memory), seed 1.
+        : world_(engine::WorldOptions{
+              .prefsPath = "",
+              .resourcesRoot = CoinRunScene::ResourcesRoot(COINRUN_ASSETS).string(),
+              .seed = 1,
+          }) {
         world_.GetInput().SetScreen(720, 1280, 160.f);
         CoinRunScene::Register(world_, COINRUN_ASSETS, language);
         world_.LoadScene(CoinRunScene::kBuildIndex);
