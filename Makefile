@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 export CCACHE_BASEDIR ?= $(CURDIR)
 
 .DEFAULT_GOAL := build
-.PHONY: help deps build game test play install asan asan-clang tsan bench fuzz format
+.PHONY: help deps build game test play install asan asan-clang tsan bench fuzz format docs
 
 help:
 	@echo "make play     build the game alone and play it (a window, or headless without a display)"
@@ -22,6 +22,8 @@ help:
 	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (in the"
 	@echo "              asan-clang build)"
 	@echo "make format   clang-format every source file"
+	@echo "make docs     the API reference of the engine and the template (Doxygen) into"
+	@echo "              build/docs/html, and how many of their classes have no comment"
 	@echo "make template-install  engine/ and the template alone (no game, no tests), built and"
 	@echo "              installed as the CasualKit package into PREFIX (docs/TEMPLATE.md)"
 	@echo "make new-game NAME=name DIR=folder  a starting game on the template (scripts/new-game)"
@@ -99,6 +101,19 @@ fuzz: deps
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# The reference from the headers of the engine and the template (the game's are left out) and
+# their own comments (docs/Doxyfile); the count of classes without one is reported, never fatal
+# (scripts/doc-coverage.py --list names them).
+DOC_FOLDERS := engine src/framework src/data src/ui/menus src/ui/widgets src/localization \
+	src/economy src/input src/bots src/materials src/effects src/console src/ragdoll src/extras \
+	content/uikit content/materials content/ragdoll content/bot app/host
+docs: deps
+	@rm -rf build/docs
+	@python3 tools/docs/comments_filter.py build/docs/src $(DOC_FOLDERS)
+	@doxygen docs/Doxyfile
+	@scripts/doc-coverage.py
+	@echo "docs: build/docs/html/index.html"
 
 # The template alone, as the CasualKit package (find_package(CasualKit) in a game's own
 # CMakeLists.txt, with CMAKE_PREFIX_PATH=PREFIX).

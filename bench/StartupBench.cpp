@@ -1,19 +1,24 @@
 // Start-up: a bare SDL2 + OpenGL ES 3 offscreen program that draws one frame, beside the
-// level scene's first playable frame (the frame after the scene load, drawn through the GL
-// backend and the UI renderer), each as a fresh process from its start to its exit. The goal
-// is the level within 2x the bare program. Runs with Mesa's shader cache as it is (warm after
-// the first run) and cold (an empty cache folder each time). The level's run also reports
-// where its time goes, phase by phase. Skips when there is no GL context.
+// level scene's first drawn frame (the scene is built at the end of frame 1 and drawn in
+// frame 2, through the GL backend and the UI renderer), each as a fresh process from its
+// start to its exit. Goals: the level within 1.5x the bare program with Mesa's shader cache
+// warm, and within 2.5x with it disabled (MESA_SHADER_CACHE_DISABLE, which also leaves the
+// driver without program binaries, so the program cache is off too). Reports medians of the
+// wall time and of the child's CPU time (steadier on a busy machine), and the level's phases.
+// The children keep their program cache in a folder of the benchmark's own. Skips when there
+// is no GL context.
 //
 // The program runs itself as the child: `bench_StartupBench --child bare|level PHASES_FILE`.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -154,18 +159,25 @@ int RunLevel(Phases& phases) {
     return 0;
 }
 
-// Runs the child; its wall time from spawn to exit in ms, or a negative number on failure.
-double RunChild(const char* mode, const std::string& phasesFile, bool coldCache) {
+struct ChildRun {
+    double wallMs = -1;  // negative on failure
+    double cpuMs = 0;    // user + system, all its threads
+};
+
+double Ms(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// Runs the child with its program cache in `programCache`; `cold` disables Mesa's cache.
+ChildRun RunChild(const char* mode, const std::string& phasesFile, bool cold,
+                  const std::filesystem::path& programCache) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         env.emplace_back(*e);
     }
-    std::filesystem::path cache;
-    if (coldCache) {
-        cache = std::filesystem::temp_directory_path() /
-                ("facesculpt-startup-cache-" + std::to_string(getpid()));
-        std::filesystem::remove_all(cache);
-        env.push_back("MESA_SHADER_CACHE_DIR=" + cache.string());
+    env.push_back("XDG_CACHE_HOME=" + programCache.string());
+    if (cold) {
+        env.push_back("MESA_SHADER_CACHE_DISABLE=true");
     }
     std::vector<char*> envp;
     for (std::string& e : env) {
@@ -179,58 +191,81 @@ double RunChild(const char* mode, const std::string& phasesFile, bool coldCache)
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, selfPath.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
-        return -1;
+        return {};
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (coldCache) {
-        std::filesystem::remove_all(cache);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+    return {ms, Ms(usage.ru_utime) + Ms(usage.ru_stime)};
 }
 
-void ReadPhases(const std::string& file, std::map<std::string, double>& sums) {
+void ReadPhases(const std::string& file, std::map<std::string, std::vector<double>>& phases) {
     std::ifstream in(file);
     std::string name;
     double ms = 0;
     while (in >> name >> ms) {
-        sums[name] += ms;
+        phases[name].push_back(ms);
     }
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void Startup(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
-    const std::string phasesFile = (std::filesystem::temp_directory_path() /
-                                    ("facesculpt-startup-" + std::to_string(getpid())))
-                                       .string();
-    // Once each beforehand: the files and, for the warm case, the shader cache are warm.
-    if (RunChild("bare", phasesFile, cold) < 0 || RunChild("level", phasesFile, cold) < 0) {
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("facesculpt-startup-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string phasesFile = (scratch / "phases").string();
+    const std::filesystem::path programCache = scratch / "cache";
+    // Once each beforehand: the files and, for the warm case, the shader caches are warm.
+    if (RunChild("bare", phasesFile, cold, programCache).wallMs < 0 ||
+        RunChild("level", phasesFile, cold, programCache).wallMs < 0) {
+        std::filesystem::remove_all(scratch);
         state.SkipWithError("the child run failed (no GL context?)");
         return;
     }
-    double bare = 0;
-    double level = 0;
-    std::map<std::string, double> phases;
+    std::vector<double> bareWall, levelWall, bareCpu, levelCpu;
+    std::map<std::string, std::vector<double>> phases;
     for (auto _ : state) {
-        bare += RunChild("bare", phasesFile, cold);
-        level += RunChild("level", phasesFile, cold);
+        const ChildRun bare = RunChild("bare", phasesFile, cold, programCache);
+        const ChildRun level = RunChild("level", phasesFile, cold, programCache);
+        if (bare.wallMs < 0 || level.wallMs < 0) {
+            state.SkipWithError("a child run failed");
+            break;
+        }
+        bareWall.push_back(bare.wallMs);
+        levelWall.push_back(level.wallMs);
+        bareCpu.push_back(bare.cpuMs);
+        levelCpu.push_back(level.cpuMs);
         ReadPhases(phasesFile, phases);
     }
-    std::filesystem::remove(phasesFile);
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare / runs;
-    state.counters["level_ms"] = level / runs;
-    state.counters["level_over_bare"] = level / bare;
-    for (const auto& [name, sum] : phases) {
-        state.counters["level_" + name + "_ms"] = sum / runs;
+    std::filesystem::remove_all(scratch);
+    if (levelWall.empty()) {
+        return;
+    }
+    state.counters["bare_ms"] = Median(bareWall);
+    state.counters["level_ms"] = Median(levelWall);
+    state.counters["level_over_bare"] = Median(levelWall) / Median(bareWall);
+    state.counters["bare_cpu_ms"] = Median(bareCpu);
+    state.counters["level_cpu_ms"] = Median(levelCpu);
+    state.counters["level_over_bare_cpu"] = Median(levelCpu) / Median(bareCpu);
+    for (const auto& [name, values] : phases) {
+        state.counters["level_" + name + "_ms"] = Median(values);
     }
 }
 BENCHMARK(Startup)
     ->ArgName("cold_shader_cache")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(5)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 # The project's libraries as a graph: which library links which. Configuring fails when two
-# of them depend on each other, directly or through others.
+# of them depend on each other, directly or through others, or when one links a layer above its
+# own.
 
 # The folders configured in `dir` and below it.
 function(facesculpt_configured_folders dir out)
@@ -102,4 +103,31 @@ function(facesculpt_check_library_cycles)
     endforeach()
     list(LENGTH libraries count)
     message(STATUS "Library cycles: none among ${count} libraries")
+endfunction()
+
+# Fails configuring when a library links one of a layer above its own: the engine's libraries
+# (engine*) link only the engine's, the template's (kit_*) never the game's (game_*,
+# facesculpt_*), so the template builds and installs without the game.
+function(facesculpt_check_layers)
+    facesculpt_project_targets(targets)
+    set(wrong "")
+    foreach(target ${targets})
+        if(target MATCHES "^engine")
+            set(above "^(kit_|game_|facesculpt_)")
+        elseif(target MATCHES "^kit_")
+            set(above "^(game_|facesculpt_)")
+        else()
+            continue()
+        endif()
+        facesculpt_linked_libraries(${target} linked)
+        foreach(library ${linked})
+            if(library MATCHES "${above}")
+                list(APPEND wrong "${target} -> ${library}")
+            endif()
+        endforeach()
+    endforeach()
+    if(wrong)
+        list(JOIN wrong "\n  " lines)
+        message(FATAL_ERROR "Libraries that link a layer above their own:\n  ${lines}")
+    endif()
 endfunction()

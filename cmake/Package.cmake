@@ -10,15 +10,13 @@ set(CASUALKIT_VERSION 0.1.0)
 set(CASUALKIT_CONFIG_DIR lib/cmake/CasualKit)
 set(CASUALKIT_DATA_DESTINATION share/casualkit)
 
-# The template's libraries among the project's: the engine's and the kit's. The browser's host
-# is left out: it names one of the game's screens.
+# The template's libraries among the project's: the engine's and the kit's.
 function(casualkit_libraries out)
     facesculpt_project_targets(targets)
     set(libraries "")
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
-        if(type MATCHES "^(STATIC|INTERFACE)_LIBRARY$" AND target MATCHES "^(engine|kit_)"
-           AND NOT target STREQUAL "kit_web_host")
+        if(type MATCHES "^(STATIC|INTERFACE)_LIBRARY$" AND target MATCHES "^(engine|kit_)")
             list(APPEND libraries ${target})
         endif()
     endforeach()

@@ -11,6 +11,8 @@ packages=(
     libimgui-dev
     fonts-dejavu-core xvfb xauth
 )
+# make docs: the API reference.
+packages+=(doxygen)
 # make fuzz: clang with libFuzzer and the sanitizer runtimes, and the symbolizer for reports.
 packages+=(clang libclang-rt-14-dev llvm)
 

@@ -40,6 +40,17 @@ GameFlags FacesculptFlags(FacesculptOptions& options) {
              return true;
          },
          "contact-sheet needs an output PNG file"},
+        {"edit",
+         "",
+         "edit [--assets DIR]",
+         "the designer's editor: levels, faces, looks and overrides\n"
+         "edited live, checked and saved (a window; headless\n"
+         "with --screenshot for a picture of it)",
+         [&options](const std::string&, std::string&) {
+             options.edit = true;
+             return true;
+         },
+         {}},
         {"--autoplay",
          "",
          "[--autoplay [--levels N]]",

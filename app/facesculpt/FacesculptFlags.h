@@ -14,6 +14,7 @@ struct FacesculptOptions {
     std::string patternsFile;      // "patterns FILE": list that material registry and exit
     bool validate = false;         // "validate": check every designer file and exit
     std::string contactSheetPath;  // "contact-sheet OUT.png": every level's faces, then exit
+    bool edit = false;             // "edit": the designer's editor instead of the game
     std::string scene = "level";   // the registered scene to open, by name (case ignored)
 };
 

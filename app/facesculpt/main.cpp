@@ -18,6 +18,7 @@
 #include "content/showcase/ShowcaseScene.h"
 #ifndef __EMSCRIPTEN__
 #include "app/facesculpt/contact_sheet/ContactSheet.h"
+#include "app/facesculpt/editor/window/RunEditor.h"
 #include "content/validate/AssetValidation.h"
 #endif
 #include "content/level/LevelScene.h"
@@ -65,6 +66,9 @@ std::optional<int> RunCommand(const app::CommandLine& line,
         app::LogToStderr();
         return app::RunContactSheet(options.contactSheetPath, assetsRoot, line.seed, std::cerr);
     }
+    if (options.edit) {
+        return app::RunEditor(line, assetsRoot, std::cerr);
+    }
 #else
     (void)line;
 #endif
@@ -89,8 +93,9 @@ int RunAutoplay(engine::World& world, app::CommandLine line) {
     return app::RunHost(world, line, act);
 }
 
-// The showcase's scripted tour; a checkpoint that failed fails the run. Like the built-in
-// player it steps 1/60 s per frame in every host, so its checkpoints never hang on the frame rate.
+// The showcase's scripted tour; a checkpoint that failed fails the run. Its checkpoints wait on
+// their state in simulated time, so a window's slow frames cannot fail them; in the browser it
+// steps 1/60 s per frame, as the built-in player does.
 int RunShowcaseTour(engine::World& world, app::CommandLine line) {
     line.fixedStep = true;
     // Owned by the frame function, as the player is.

@@ -81,7 +81,9 @@ int RunGame(const Game& game, int argc, char** argv) {
 
     engine::WorldOptions options;
     options.prefsPath = line->prefsPath.empty() ? engine::DefaultPrefsPath() : line->prefsPath;
-    options.prefsMarker = game.prefsMarker;
+    if (!game.prefsMarker.empty()) {
+        options.prefsMarker = game.prefsMarker;
+    }
     options.seed = line->seed;
     if (game.resourcesRoot) {
         options.resourcesRoot = game.resourcesRoot(*assetsRoot).string();

@@ -28,7 +28,7 @@ struct Game {
     // The data folder when --assets gives none; empty: looked for beside the executable
     // (AssetsPath.h).
     std::filesystem::path assetsRoot;
-    std::string prefsMarker;  // the first line of the preference store
+    std::string prefsMarker;  // the first line of the preference store; empty: the engine's
     std::string version;      // recorded with the analytics
     // The template's own data (the interface's sprites, the bots' state graph, the material
     // patterns): the source tree's assets in a build of the tree, <prefix>/share/casualkit

@@ -241,18 +241,24 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
 LevelCharacters LevelScene::Register(engine::World& world,
                                      const std::filesystem::path& assetsRoot) {
     auto data = std::make_shared<const LevelSceneData>(Load(assetsRoot));
-    const std::filesystem::path characters = assetsRoot / "characters";
     // Every name is checked before any template is registered, so a bad one registers nothing.
+    LevelCharacters made = RegisterCharacters(
+        assetsRoot / "characters", GltfCharacterNames(assetsRoot / "levels" / "levels.json"));
+    world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
+    return made;
+}
+
+LevelCharacters LevelScene::RegisterCharacters(const std::filesystem::path& characters,
+                                               const std::vector<std::string>& gltfNames) {
     // The models are read when a level first instantiates them.
     LevelCharacters made{{CharacterTemplate::Name,
                           std::make_shared<LazyCharacterModel>(characters / "Character.gltf")}};
-    for (const std::string& name : GltfCharacterNames(assetsRoot / "levels" / "levels.json")) {
+    for (const std::string& name : gltfNames) {
         made.push_back({name, std::make_shared<LazyCharacterModel>(characters / name)});
     }
     for (const LevelCharacter& character : made) {
         engine::TemplateLibrary::Register(CharacterTemplate::Make(character.model, character.name));
     }
-    world.RegisterScene(BuildIndex, Name, [data] { Build(*data); });
     return made;
 }
 

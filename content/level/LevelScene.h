@@ -82,6 +82,10 @@ public:
     // or naming no file, names the level file and the value); nothing is registered then.
     // Returns the templates registered, the built-in first.
     static LevelCharacters Register(engine::World& world, const std::filesystem::path& assetsRoot);
+    // The built-in character and one template per name of `gltfNames` (files under
+    // `characters`, read when first instantiated), the built-in first.
+    static LevelCharacters RegisterCharacters(const std::filesystem::path& characters,
+                                              const std::vector<std::string>& gltfNames);
     // The glTF file under `characters` that a level's "character" field names, or nullopt
     // when it names a registered template (the built-in one included). Throws AssetError
     // naming the field when it is neither, leaves the folder or names no file.

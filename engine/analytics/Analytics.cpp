@@ -13,6 +13,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/UserFolder.h"
 
 namespace engine {
 namespace {
@@ -93,16 +94,8 @@ void Analytics::Configure(AnalyticsOptions options) {
 }
 
 std::filesystem::path Analytics::DefaultFile() {
-    std::filesystem::path folder;
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && std::filesystem::path(state).is_absolute()) {
-        folder = state;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        folder = std::filesystem::path(home) / ".local" / "state";
-    } else {
-        return {};
-    }
-    return folder / Application::Name() / "analytics.jsonl";
+    const std::filesystem::path folder = UserFolder("XDG_STATE_HOME", ".local/state");
+    return folder.empty() ? folder : folder / Application::Name() / "analytics.jsonl";
 }
 
 bool Analytics::Start() {

@@ -11,6 +11,9 @@ Transform& Component::GetTransform() const {
 
 void Component::RefreshActiveAndEnabled() {
     activeAndEnabled_ = enabled_ && !IsDestroying() && gameObject_->ActiveInHierarchy();
+    if (memberIndex_ != kNotMember) {
+        type_->SetMemberActive(memberIndex_, activeAndEnabled_);
+    }
 }
 
 void Component::MarkDestroying() {

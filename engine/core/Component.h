@@ -14,12 +14,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+template <class T>
+class StoredComponent;
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -29,11 +34,12 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy, and not being destroyed. Kept as a
-    // flag, refreshed on every change of those, so the per-frame loops touch only the component.
+    // flag, refreshed on every change of those and copied into its type's update list, so the
+    // per-frame loops read no component to skip one.
     bool IsActiveAndEnabled() const { return activeAndEnabled_; }
 
     // The C++ type name, e.g. "Menus::GUIManager" (used in logs).
-    std::string_view TypeName() const { return typeName_; }
+    std::string_view TypeName() const { return type_->Name(); }
 
     template <class T>
     T* GetComponent() const;
@@ -57,21 +63,24 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class ComponentType;
+    template <class>
+    friend class detail::StoredComponent;
+
+    static constexpr uint32_t kNotMember = UINT32_MAX;
 
     void MarkDestroying() override;
     void RefreshActiveAndEnabled();
 
-    GameObject* gameObject_ = nullptr;  // the owner: outlives its components
-    std::string_view typeName_;
+    GameObject* gameObject_ = nullptr;   // the owner: outlives its components
+    ComponentType* type_ = nullptr;      // its world's record of the type: pool and update list
+    uint32_t memberIndex_ = kNotMember;  // where it is in its type's update list, once started
     bool enabled_ = true;
     bool activeAndEnabled_ = false;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
-    bool hasFixedUpdate_ = false;
-    bool hasUpdate_ = false;
-    bool hasLateUpdate_ = false;
 };
 
 }  // namespace engine

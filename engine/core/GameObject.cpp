@@ -12,7 +12,7 @@ GameObject::GameObject() {
 
 GameObject::~GameObject() {
     for (size_t i = 1; i < components_.size(); ++i) {
-        delete components_[i];
+        components_[i]->type_->Destroy(*components_[i]);
     }
 }
 
@@ -78,25 +78,24 @@ void GameObject::MarkDestroying() {
     }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, std::string_view typeName,
-                                 PerFrameCalls calls) {
+ComponentType& GameObject::TypeRecord(const ComponentTypeInfo& info) {
+    return GetWorld().TypeRecord(info);
+}
+
+void GameObject::AttachComponent(Component& component, ComponentType& type) {
     World& world = GetWorld();
-    Component* raw = component.release();  // owned through components_ from here on
-    world.Register(*raw);
-    raw->gameObject_ = this;
-    raw->typeName_ = typeName;
-    raw->hasFixedUpdate_ = calls.fixedUpdate;
-    raw->hasUpdate_ = calls.update;
-    raw->hasLateUpdate_ = calls.lateUpdate;
+    world.Register(component);
+    component.gameObject_ = this;
+    component.type_ = &type;
     if (IsDestroying()) {
-        raw->MarkDestroying();  // joins a destroying object: goes with it, never runs
+        component.MarkDestroying();  // joins a destroying object: goes with it, never runs
     }
-    raw->RefreshActiveAndEnabled();
-    components_.push_back(raw);
-    world.RegisterComponent(*raw);
+    component.RefreshActiveAndEnabled();
+    components_.push_back(&component);  // owned through components_ from here on
+    type.Add(component);
     if (world.buildDepth_ == 0 && activeInHierarchy_) {
-        world.WakeComponent(*raw);
-        world.EnableComponent(*raw);
+        world.WakeComponent(component);
+        world.EnableComponent(component);
     }
 }
 

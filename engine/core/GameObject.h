@@ -1,11 +1,12 @@
 #pragma once
 // A scene object: a name, tag, layer, active flag, one Transform and its other components.
 
-#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/StoredComponent.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 
@@ -63,27 +64,9 @@ private:
     friend class Transform;
     GameObject();
     void MarkDestroying() override;
-    // A type that overrides FixedUpdate/Update/LateUpdate goes on the per-frame lists; the others
-    // cost nothing per frame. An override this class cannot see (private) counts as present.
-    struct PerFrameCalls {
-        bool fixedUpdate, update, lateUpdate;
-    };
-    template <class T>
-    static constexpr PerFrameCalls DeclaredPerFrameCalls() {
-        PerFrameCalls calls{true, true, true};
-        if constexpr (requires { &T::FixedUpdate; }) {
-            calls.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-        }
-        if constexpr (requires { &T::Update; }) {
-            calls.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        }
-        if constexpr (requires { &T::LateUpdate; }) {
-            calls.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        }
-        return calls;
-    }
-    void AttachComponent(std::unique_ptr<Component> component, std::string_view typeName,
-                         PerFrameCalls calls);
+    // The world's record of a type, made when the world first meets it.
+    ComponentType& TypeRecord(const ComponentTypeInfo& info);
+    void AttachComponent(Component& component, ComponentType& type);
 
     Transform transform_;
     std::vector<Component*> components_;  // [0] is the transform; the rest are owned
@@ -100,10 +83,19 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *component;
-    AttachComponent(std::move(component), engine::TypeName<T>(), DeclaredPerFrameCalls<T>());
-    return ref;
+    static_assert(!std::is_final_v<T>, "a component type is stored as a type derived from it");
+    using Stored = detail::StoredComponent<T>;
+    ComponentType& type = TypeRecord(detail::kComponentTypeInfo<T>);
+    void* memory = type.Allocate();
+    Stored* component;
+    try {
+        component = new (memory) Stored(std::forward<Args>(args)...);
+    } catch (...) {
+        type.Deallocate(memory);
+        throw;
+    }
+    AttachComponent(*component, type);
+    return *component;
 }
 
 template <class T>

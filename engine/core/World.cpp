@@ -6,12 +6,25 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/TypeOrder.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
+
+// Transforms are members of their objects, never pooled, and have no per-frame calls.
+constexpr ComponentTypeInfo kTransformTypeInfo{TypeName<Transform>(),
+                                               TypeKeyOf<Transform>(),
+                                               sizeof(Transform),
+                                               alignof(Transform),
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               {},
+                                               {}};
 
 // Every world alive, in the order they were made: where the current one is found again when
 // a world goes, and how a scope knows that the world it restores still lives.
@@ -36,13 +49,12 @@ uint32_t NextSerial() {
 World::World(WorldOptions options)
     : prefs_(options.prefsPath, options.prefsMarker),
       resources_(options.resourcesRoot),
-      maxFixedSteps_(std::max(options.maxFixedStepsPerFrame, 1)) {
+      maxFixedSteps_(std::max(options.maxFixedStepsPerFrame, 1)),
+      transformType_(kTransformTypeInfo) {
     random_.Seed(options.seed);
     timers_.Reserve(options.timerCapacity);
     tweens_.Reserve(options.tweenCapacity);
     startQueue_.reserve(options.componentCapacity);
-    updateList_.reserve(options.componentCapacity);
-    lateUpdateList_.reserve(options.componentCapacity);
     prefs_.Load();
     LiveWorlds().push_back(this);
     MakeCurrent();
@@ -134,15 +146,15 @@ Object* World::Resolve(ObjectId id) const {
     return slot.serial == id.serial ? slot.object : nullptr;
 }
 
-void World::RegisterComponent(Component& component) {
-    std::type_index type(typeid(component));
-    auto bucket = std::find_if(buckets_.begin(), buckets_.end(),
-                               [&](const TypeBucket& b) { return b.type == type; });
-    if (bucket == buckets_.end()) {
-        buckets_.push_back({type, {}});
-        bucket = buckets_.end() - 1;
+ComponentType& World::TypeRecord(const ComponentTypeInfo& info) {
+    for (const auto& type : types_) {
+        if (type->Info().key == info.key) {
+            return *type;
+        }
     }
-    bucket->components.push_back(&component);
+    types_.push_back(std::make_unique<ComponentType>(info));
+    runOrderStale_ = true;
+    return *types_.back();
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -152,7 +164,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     Register(object);
     Register(object.transform_);
     object.transform_.gameObject_ = &object;
-    object.transform_.typeName_ = engine::TypeName<Transform>();
+    object.transform_.type_ = &transformType_;
     object.transform_.awoken_ = true;
     object.transform_.RefreshActiveAndEnabled();
     objects_.push_back(std::move(owned));
@@ -182,26 +194,15 @@ void World::FindObjectsWithTag(std::string_view tag, std::vector<GameObject*>& o
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
-// A template parameter, not a runtime member pointer: the call compiles to a plain virtual
-// call, which matters in the per-frame loops.
+// The lifecycle calls outside the per-frame phases (Awake, OnEnable, Start, OnDisable,
+// OnDestroy): one virtual call each, with the component's exceptions caught and logged.
 template <void (Component::*Callback)()>
 void World::Call(Component& component) {
     try {
         (component.*Callback)();
     } catch (...) {
-        LogCallbackException(component);
+        ComponentType::LogCallbackException(component);
     }
-}
-
-void World::LogCallbackException(Component& component) {
-    Debug::LogCurrentException(&component, component.TypeName());
-}
-
-void World::InsertByCreation(std::vector<Component*>& list, Component* component) {
-    auto at = std::upper_bound(
-        list.begin(), list.end(), component,
-        [](const Component* a, const Component* b) { return a->InstanceId() < b->InstanceId(); });
-    list.insert(at, component);
 }
 
 void World::WakeComponent(Component& component) {
@@ -387,11 +388,8 @@ void World::UnregisterTree(GameObject& object) {
 void World::ReleaseQueued() {
     auto destroying = [](const auto* o) { return o->IsDestroying(); };
     std::erase_if(startQueue_, destroying);
-    std::erase_if(fixedUpdateList_, destroying);
-    std::erase_if(updateList_, destroying);
-    std::erase_if(lateUpdateList_, destroying);
-    for (TypeBucket& bucket : buckets_) {
-        std::erase_if(bucket.components, destroying);
+    for (const auto& type : types_) {
+        type->RemoveDestroyed();
     }
 
     // The roots of released trees: queued objects whose parent stays. One under a destroying
@@ -422,7 +420,7 @@ void World::ReleaseQueued() {
         }
         std::erase(owner.components_, &component);
         Unregister(component);
-        delete &component;
+        component.type_->Destroy(component);
     }
     if (releaseRoots_.empty()) {
         return;
@@ -452,36 +450,22 @@ void World::RunStarts() {
         }
         component->started_ = true;
         Call<&Component::Start>(*component);
-        if (component->hasFixedUpdate_) {
-            InsertByCreation(fixedUpdateList_, component);
-        }
-        if (component->hasUpdate_) {
-            InsertByCreation(updateList_, component);
-        }
-        if (component->hasLateUpdate_) {
-            InsertByCreation(lateUpdateList_, component);
+        if (component->type_->HasPerFrameCalls()) {
+            component->type_->AddMember(*component);
         }
     }
     std::erase_if(startQueue_, [](const Component* c) { return c->started_; });
+    // Types are ordered here only, so the order never changes while a phase walks it.
+    if (runOrderStale_) {
+        runOrderStale_ = false;
+        OrderComponentTypes(types_, runOrder_);
+    }
 }
 
-template <void (Component::*Callback)()>
-void World::RunList(const std::vector<Component*>& list) {
-    // The lists change only in the start phase and at the end of the frame. One try block
-    // around the whole loop keeps the hot path a plain virtual call; after an exception the
-    // loop resumes with the next component.
-    const size_t count = list.size();
-    size_t i = 0;
-    while (i < count) {
-        try {
-            for (; i < count; ++i) {
-                Component* component = list[i];
-                if (component->IsActiveAndEnabled()) {
-                    (component->*Callback)();
-                }
-            }
-        } catch (...) {
-            LogCallbackException(*list[i++]);
+void World::RunPhase(RunMembersFunction ComponentTypeInfo::*phase) {
+    for (ComponentType* type : runOrder_) {
+        if (const RunMembersFunction run = type->Info().*phase) {
+            run(*type);
         }
     }
 }
@@ -497,13 +481,13 @@ void World::Step(float deltaTime) {
     input_.BeginFrame();
     RunStarts();
     RunFixedSteps();
-    RunList<&Component::Update>(updateList_);
+    RunPhase(&ComponentTypeInfo::update);
     for (size_t i = 0; i < services_.size(); ++i) {  // a service may make another
         services_[i].service->AfterUpdate(time_.deltaTime);
     }
     timers_.Tick(time_.gameTime, time_.frameCount);
     tweens_.Tick(time_.deltaTime);
-    RunList<&Component::LateUpdate>(lateUpdateList_);
+    RunPhase(&ComponentTypeInfo::lateUpdate);
     if (render_) {
         render_();
     }
@@ -521,7 +505,7 @@ void World::RunFixedSteps() {
     int steps = 0;
     for (; fixedAccumulator_ >= step && steps < maxFixedSteps_; ++steps) {
         fixedAccumulator_ -= step;
-        RunList<&Component::FixedUpdate>(fixedUpdateList_);
+        RunPhase(&ComponentTypeInfo::fixedUpdate);
         for (size_t i = 0; i < services_.size(); ++i) {
             services_[i].service->FixedStep(step);
         }

@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -40,7 +40,7 @@ struct WorldOptions {
     // Timers and tweens alive at once before their pools grow (growing allocates in a frame).
     size_t timerCapacity = 64;
     size_t tweenCapacity = 64;
-    // Components waiting for Start, and updating or late-updating, before those lists grow.
+    // Components waiting for Start before that list grows.
     size_t componentCapacity = 256;
     // Fixed steps in one frame at most; the game time beyond them is dropped, so a slow
     // frame cannot make the next one slower.
@@ -129,10 +129,6 @@ private:
         Object* object = nullptr;
         uint32_t serial = 0;
     };
-    struct TypeBucket {
-        std::type_index type;
-        std::vector<Component*> components;  // creation order
-    };
     struct SceneEntry {
         int buildIndex;
         std::string name;
@@ -141,7 +137,7 @@ private:
 
     void Register(Object& object);
     void Unregister(Object& object);
-    void RegisterComponent(Component& component);
+    ComponentType& TypeRecord(const ComponentTypeInfo& info);
 
     // Lifecycle plumbing.
     void ActivateTree(GameObject& root);  // Awake/OnEnable for everything now active
@@ -152,7 +148,6 @@ private:
     void DisableComponent(Component& component);
     template <void (Component::*Callback)()>
     static void Call(Component& component);
-    static void LogCallbackException(Component& component);  // inside a catch block
     void QueueDestroy(Object& object);
     // Keeps the rule of destroying trees after `object` changed parent: under a destroying
     // parent it is destroyed with it; a destroying object that left its tree is released
@@ -162,8 +157,8 @@ private:
     // Frame phases.
     void RunStarts();
     void RunFixedSteps();
-    template <void (Component::*Callback)()>
-    static void RunList(const std::vector<Component*>& list);
+    // One per-frame call of every started, active and enabled component, type by type.
+    void RunPhase(RunMembersFunction ComponentTypeInfo::*phase);
     void EndFrame();
     void ReleaseDestroyed();
     void DestroyTree(GameObject& object);
@@ -172,7 +167,6 @@ private:
     void UnregisterTree(GameObject& object);
     void PerformSceneLoad(int buildIndex);
     const SceneEntry* FindSceneEntry(int buildIndex) const;
-    static void InsertByCreation(std::vector<Component*>& list, Component* component);
 
     TimeState time_;
     Input input_;
@@ -187,13 +181,14 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
+    // Before the objects: their components' memory is in the types' pools.
+    std::vector<std::unique_ptr<ComponentType>> types_;  // in the order the world met them
+    std::vector<ComponentType*> runOrder_;  // those with per-frame calls, in the order they run
+    bool runOrderStale_ = false;            // a type came since: ordered in the start phase
+    ComponentType transformType_;
     std::vector<GameObject*> roots_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<TypeBucket> buckets_;
     std::vector<Component*> startQueue_;
-    std::vector<Component*> fixedUpdateList_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateUpdateList_;
     std::vector<ObjectId> destroyQueue_;      // ids: an entry may be released before it is read
     std::vector<GameObject*> releaseRoots_;   // reused by ReleaseQueued
     std::vector<Transform*> releaseParents_;  // live parents that lose children
@@ -248,9 +243,9 @@ template <class T>
 T* World::FindObjectOfType() const {
     T* best = nullptr;
     uint32_t bestSerial = UINT32_MAX;
-    for (const TypeBucket& bucket : buckets_) {
-        // Every component of a bucket has the same type: the first live one decides.
-        for (Component* c : bucket.components) {
+    for (const auto& type : types_) {
+        // Every component of a type record has that type: the first live one decides.
+        for (Component* c : type->All()) {
             if (c->IsDestroying() || !c->GetGameObject().ActiveInHierarchy()) {
                 continue;
             }
@@ -268,8 +263,8 @@ T* World::FindObjectOfType() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> found;
-    for (const TypeBucket& bucket : buckets_) {
-        for (Component* c : bucket.components) {
+    for (const auto& type : types_) {
+        for (Component* c : type->All()) {
             if (c->IsDestroying() || !c->GetGameObject().ActiveInHierarchy()) {
                 continue;
             }

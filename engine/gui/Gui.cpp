@@ -249,6 +249,17 @@ bool Gui::Toggle(std::string_view label, bool& value, std::string_view tooltip) 
     return changed;
 }
 
+bool Gui::Slider(std::string_view label, float& value, float min, float max, const char* format,
+                 bool* released) {
+    RequireWindow("Slider");
+    const bool changed = ImGui::SliderFloat(WidgetLabel(label), &value, min, max, format,
+                                            ImGuiSliderFlags_AlwaysClamp);
+    if (released) {
+        *released = ImGui::IsItemDeactivatedAfterEdit();
+    }
+    return changed;
+}
+
 void Gui::SameLine(float gap) {
     detail::GuiOpenWindow& window = RequireWindow("SameLine");
     ImGui::SameLine(0.f, gap < 0.f ? -1.f : gap * window.scale);

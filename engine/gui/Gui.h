@@ -57,6 +57,12 @@ public:
     static bool Button(std::string_view label, std::string_view tooltip = {});
     // A check box that edits `value`; true in the frame it changed.
     static bool Toggle(std::string_view label, bool& value, std::string_view tooltip = {});
+    // A horizontal slider over [min, max] filling the row, its label to the right; `format` is
+    // printf's for the value shown inside ("%.0f"). True while a drag or a typed value changed
+    // `value` this frame; `released`, when given, tells whether a drag that changed it ended.
+    static bool Slider(std::string_view label, float& value, float min, float max,
+                       const char* format = "%.1f", bool* released = nullptr);
+
     // The next widget goes on the same row, `gap` GUI pixels after the last one (< 0: the
     // style's spacing).
     static void SameLine(float gap = -1.f);

@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "content/uikit/UiFactory.h"
+#include "content/uikit/UiPalette.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "examples/coinrun/CoinRunScreens.h"
@@ -19,7 +20,6 @@
 #include "src/framework/LauncherManager.h"
 #include "src/input/SwipeInput.h"
 #include "src/localization/LanguageManager.h"
-#include "src/localization/LocalizeText.h"
 #include "src/ui/menus/GUIManager.h"
 
 namespace CoinRunScene {
@@ -34,44 +34,29 @@ constexpr Vector2 kButtonSize{420.f, 110.f};
 constexpr engine::Color kButtonColor{0.15f, 0.45f, 0.85f, 1.f};
 constexpr engine::Color kRunnerColor{0.95f, 0.75f, 0.1f, 1.f};
 
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr float kTextSize = 44.f;
+
 RectTransform& Element(const char* name, engine::Transform& parent, Vector2 position,
                        Vector2 size) {
-    RectTransform& rect = RectTransform::CreateObject(name, &parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+    return UiFactory::Element(name, parent, kCentre, kCentre, position, size);
 }
 
-// A label whose scene text is a language key, translated by LocalizeText.
-engine::TextLabel& Label(const char* name, engine::Transform& parent, Vector2 position,
-                         const char* key) {
-    GameObject& object = Element(name, parent, position, {600.f, 80.f}).GetGameObject();
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetAlignment(engine::TextAlignment::Center);
-    label.SetFontSize(44.f);
-    label.SetText(key);
-    if (key[0] != '\0') {
-        object.AddComponent<LocalizeText>();
-    }
-    return label;
+// A label of the text the code sets (a number, a result line).
+engine::TextLabel& Label(const char* name, engine::Transform& parent, Vector2 position) {
+    return UiFactory::AddLabel(Element(name, parent, position, {600.f, 80.f}), "",
+                               UiPalette::DefaultFont(), kTextSize, UiPalette::LightText);
 }
 
 engine::Button& MakeButton(const char* name, engine::Transform& parent, Vector2 position,
                            const char* key) {
-    RectTransform& rect = Element(name, parent, position, kButtonSize);
-    rect.GetGameObject().AddComponent<engine::Image>().SetColor(kButtonColor);
-    Label("Text", rect.GetTransform(), {0.f, 0.f}, key);
-    return rect.GetGameObject().AddComponent<engine::Button>();
+    return UiFactory::AddButton(Element(name, parent, position, kButtonSize), kButtonColor, key,
+                                UiPalette::DefaultFont(), kTextSize);
 }
 
 // A closed screen covering the canvas.
 Menus::UIMenu& Screen(const char* name, engine::Transform& canvas) {
-    RectTransform& rect = RectTransform::CreateObject(name, &canvas);
-    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rect.SetSizeDelta({0.f, 0.f});
-    auto& menu = rect.GetGameObject().AddComponent<Menus::UIMenu>();
-    rect.GetGameObject().SetActive(false);
-    return menu;
+    return UiFactory::HiddenStretch(name, canvas).GetGameObject().AddComponent<Menus::UIMenu>();
 }
 
 void BuildManagers(const std::string& languageCode, Runner& runner) {
@@ -98,7 +83,7 @@ void BuildScreens(Menus::GUIManager& gui, Runner& runner) {
 
     Menus::UIMenu& start = Screen("StartScreen", canvas.GetTransform());
     engine::Transform& startRoot = start.GetTransform();
-    Label("Balance", startRoot, {0.f, 500.f}, "").GetGameObject().AddComponent<MoneyText>();
+    Label("Balance", startRoot, {0.f, 500.f}).GetGameObject().AddComponent<MoneyText>();
     MakeButton("Play", startRoot, {0.f, 0.f}, "run.play")
         .OnClick()
         .Add(engine::Delegate<void()>::Bind<&CoinRunScreens::PlayClick>(&screens));
@@ -108,15 +93,15 @@ void BuildScreens(Menus::GUIManager& gui, Runner& runner) {
         .SetIsFirst(true);
 
     Menus::UIMenu& end = Screen("EndScreen", canvas.GetTransform());
-    engine::TextLabel& result = Label("Result", end.GetTransform(), {0.f, 200.f}, "");
+    engine::TextLabel& result = Label("Result", end.GetTransform(), {0.f, 200.f});
     MakeButton("Again", end.GetTransform(), {0.f, -200.f}, "run.again")
         .OnClick()
         .Add(engine::Delegate<void()>::Bind<&CoinRunScreens::AgainClick>(&screens));
 
     screens.SetScreens(&start, &end, &result);
     RectTransform& marker = Element("Marker", canvas.GetTransform(), {0.f, -450.f}, {120.f, 120.f});
-    marker.GetGameObject().AddComponent<engine::Image>().SetColor(kRunnerColor);
-    runner.SetView(&marker, &Label("Collected", canvas.GetTransform(), {0.f, 400.f}, ""));
+    UiFactory::AddImage(marker, kRunnerColor);
+    runner.SetView(&marker, &Label("Collected", canvas.GetTransform(), {0.f, 400.f}));
     gui.PrebakeCashedListUI().push_back(&start);
     gui.PrebakeCashedListUI().push_back(&end);
 }

@@ -10,6 +10,8 @@ build="${1:-$tree/build/release}"
 jobs="${JOBS:-2}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game's runs keep their GL program cache here, not in the user's.
+export XDG_CACHE_HOME="$work/cache"
 
 step() { echo "package-test: $*"; }
 

@@ -1,6 +1,9 @@
 #include "app/facesculpt/showcase_tour/ShowcaseTour.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -72,6 +75,17 @@ std::string MaterialOf(std::string_view name) {
     return material ? material->Name() : std::string();
 }
 
+// How many bots show their nickname.
+int NamedBots() {
+    int named = 0;
+    for (engine::Transform* label :
+         Named(BotTemplate::LabelsCanvasName).GetTransform().Children()) {
+        const auto* text = label->GetGameObject().GetComponent<engine::TextLabel>();
+        named += text && !text->Text().empty();
+    }
+    return named;
+}
+
 engine::Color SkyTop() {
     const auto* sky = Named("Main Camera").GetComponent<engine::SkyGradient>();
     return engine::SkyGradient::RowColor(sky->GetGradient(), 0, 8);
@@ -86,111 +100,40 @@ struct Before {
     std::string backdrop;
     engine::Color sky{};
     float height = 0.f;
+    float lastStep = 0.f;  // of a carried object, in its last frame that moved it
     std::vector<Vector3> bots;
 };
 
 }  // namespace
 
 ShowcaseTour::ShowcaseTour(engine::World& world, std::ostream& out)
-    : world_(world), out_(out), pointer_(world.GetInput()) {
+    : script_(world.GetInput(), out) {
     Script();
 }
 
-bool ShowcaseTour::Act() {
-    if (pointer_.FinishTap()) {
-        return true;
-    }
-    if (next_ >= moves_.size()) {
-        return false;
-    }
-    try {
-        moves_[next_++]();
-    } catch (const std::exception& error) {  // the scene lacks what the script needs
-        engine::Debug::LogError(std::string("showcase tour: ") + error.what());
-        allOk_ = false;
-        return false;
-    }
-    return true;
-}
-
-void ShowcaseTour::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        moves_.push_back([] {});
-    }
-}
-
-void ShowcaseTour::Press(Position at) {
-    moves_.push_back([this, at] { pointer_.Press(at()); });
-}
-
-void ShowcaseTour::Drag(glm::vec2 by, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        moves_.push_back([this, step = by / static_cast<float>(frames)] {
-            pointer_.MoveTo(pointer_.Position() + step);
-        });
-    }
-}
-
-void ShowcaseTour::Release() {
-    moves_.push_back([this] { pointer_.Release(); });
-}
-
-void ShowcaseTour::Tap(Position at) {
-    moves_.push_back([this, at] { pointer_.Tap(at()); });
-    moves_.push_back([] {});  // the release, by FinishTap
-}
-
-void ShowcaseTour::Key(engine::KeyCode code) {
-    moves_.push_back([this, code] { world_.GetInput().KeyDown(code); });
-    moves_.push_back([this, code] { world_.GetInput().KeyUp(code); });
-}
-
-void ShowcaseTour::Do(std::function<void()> action) {
-    moves_.push_back(std::move(action));
-}
-
-void ShowcaseTour::Check(const char* step, std::function<bool()> ok) {
-    moves_.push_back([this, step, ok = std::move(ok)] {
-        bool passed = false;
-        try {
-            passed = ok();
-        } catch (const std::exception& error) {
-            engine::Debug::LogError(std::string("showcase tour, ") + step + ": " + error.what());
-        }
-        allOk_ = allOk_ && passed;
-        out_ << R"({"event":"showcase","step":")" << step << R"(","ok":)"
-             << (passed ? "true" : "false") << "}\n"
-             << std::flush;
-    });
-}
-
 void ShowcaseTour::Script() {
+    TourScript& s = script_;
     auto before = std::make_shared<Before>();
-    Wait(3);  // the scene is built at the end of the first frame and starts in the next
+    // The scene is built at the end of the first frame; its bots take their names as they start.
+    s.WaitFor("bots", "the bots with their names",
+              [] { return NamedBots() == ShowcaseScene::BotCount; });
 
-    Do([before] {
+    s.Do([before] {
         before->bots.clear();
         for (const NickSetter* bot : engine::FindObjectsOfType<NickSetter>()) {
             before->bots.push_back(bot->GetTransform().Position());
         }
     });
-    Wait(60);
-    Check("bots", [before] {
+    s.Check("bots", "half the bots 0.3 m away from where they stood", [before] {
         const auto bots = engine::FindObjectsOfType<NickSetter>();
         int walked = 0;
         for (size_t i = 0; i < bots.size() && i < before->bots.size(); ++i) {
             walked += glm::distance(bots[i]->GetTransform().Position(), before->bots[i]) > 0.3f;
         }
-        int named = 0;
-        for (engine::Transform* label :
-             Named(BotTemplate::LabelsCanvasName).GetTransform().Children()) {
-            const auto* text = label->GetGameObject().GetComponent<engine::TextLabel>();
-            named += text && !text->Text().empty();
-        }
-        return bots.size() == ShowcaseScene::BotCount && named == ShowcaseScene::BotCount &&
+        return bots.size() == ShowcaseScene::BotCount && NamedBots() == ShowcaseScene::BotCount &&
                walked >= ShowcaseScene::BotCount / 2;
     });
-    Check("arrows", [] {
+    s.Check("arrows", "an arrow shown", [] {
         int shown = 0;
         for (engine::Transform* arrow : Named("Arrows").GetTransform().Children()) {
             shown += arrow->GetGameObject().ActiveSelf();
@@ -199,29 +142,28 @@ void ShowcaseTour::Script() {
     });
 
     // The joystick pushed right moves the body right.
-    Do([before] { before->position = PositionOf(ShowcaseScene::PlayerName); });
-    Press([] { return UiCentre("Joystick"); });
-    Drag({90.f, 0.f}, 6);
-    Wait(40);
-    Release();
-    Wait(2);
-    Check("joystick",
-          [before] { return PositionOf(ShowcaseScene::PlayerName).x - before->position.x > 1.f; });
+    s.Do([before] { before->position = PositionOf(ShowcaseScene::PlayerName); });
+    s.Press([] { return UiCentre("Joystick"); });
+    s.Drag({90.f, 0.f}, 6);
+    s.Pause(0.67f);
+    s.Release();
+    s.Check("joystick", "the body 1 m to the right", [before] {
+        return PositionOf(ShowcaseScene::PlayerName).x - before->position.x > 1.f;
+    });
 
     // A swipe up on the ground pushes the body up the screen, and counts as a tap.
-    Do([before] {
+    s.Do([before] {
         before->position = PositionOf(ShowcaseScene::PlayerName);
         before->count = Status().taps;
     });
-    Press([] { return ScreenOf({0.f, 0.f, -7.f}); });
-    Drag({0.f, 160.f}, 4);
-    Release();
-    Wait(30);
-    Check("swipe", [before] {
+    s.Press([] { return ScreenOf({0.f, 0.f, -7.f}); });
+    s.Drag({0.f, 160.f}, 4);
+    s.Release();
+    s.Check("swipe", "a swipe up and the body 0.5 m up the screen", [before] {
         return Status().swipes > 0 && Status().lastSwipe == Swipe::Up &&
                PositionOf(ShowcaseScene::PlayerName).z - before->position.z > 0.5f;
     });
-    Check("tap", [before] {
+    s.Check("tap", "one more tap, on the report line", [before] {
         const auto* report = Named("Report")
                                  .GetTransform()
                                  .Children()[0]
@@ -232,56 +174,64 @@ void ShowcaseTour::Script() {
     });
 
     // The red box drags along x only.
-    Do([before] { before->position = PositionOf(ShowcaseScene::DragXName); });
-    Press([] { return ScreenOf(PositionOf(ShowcaseScene::DragXName)); });
-    Drag({-120.f, 60.f}, 8);
-    Wait(20);
-    Release();
-    Check("drag", [before] {
+    s.Do([before] { before->position = PositionOf(ShowcaseScene::DragXName); });
+    s.Press([] { return ScreenOf(PositionOf(ShowcaseScene::DragXName)); });
+    s.Drag({-120.f, 60.f}, 8);
+    s.Pause(0.33f);
+    s.Release();
+    s.Check("drag", "the red box 0.5 m to the left and nowhere else", [before] {
         const Vector3 now = PositionOf(ShowcaseScene::DragXName);
         return Status().touchDrags > 0 && before->position.x - now.x > 0.5f &&
                now.z == before->position.z && now.y == before->position.y;
     });
 
     // A thing taken and put down elsewhere on the ground.
-    Do([before] { before->position = PositionOf(ShowcaseScene::ThingName); });
-    Press([] { return ScreenOf(PositionOf(ShowcaseScene::ThingName) + Vector3(0.f, 0.6f, 0.f)); });
-    Drag({60.f, 140.f}, 8);
-    Release();
-    Wait(2);
-    Check("thing", [before] {
+    s.Do([before] { before->position = PositionOf(ShowcaseScene::ThingName); });
+    s.Press(
+        [] { return ScreenOf(PositionOf(ShowcaseScene::ThingName) + Vector3(0.f, 0.6f, 0.f)); });
+    s.Drag({60.f, 140.f}, 8);
+    s.Release();
+    s.Check("thing", "the thing taken and dropped 1 m away", [before] {
         return Status().takes > 0 && Status().drops > 0 &&
                glm::distance(PositionOf(ShowcaseScene::ThingName), before->position) > 1.f;
     });
 
     // The aim pad turns the first gun towards where it points; the turn pad the second.
-    Press([] { return UiCentre("AimPad"); });
-    Drag({-60.f, 30.f}, 4);
-    Wait(30);
-    Release();
-    Check("aim", [] {
+    s.Press([] { return UiCentre("AimPad"); });
+    s.Drag({-60.f, 30.f}, 4);
+    s.Pause(0.5f);
+    s.Release();
+    s.Check("aim", "the first gun's barrel turned", [] {
         const auto* barrel =
             FindDescendant(Named(ShowcaseScene::AimGunName).GetTransform(), "Barrel");
         return Status().aims > 0 && glm::abs(barrel->Rotation().w) < 0.9999f;
     });
-    Press([] { return UiCentre("TurnPad"); });
-    Drag({-80.f, 20.f}, 4);
-    Wait(30);
-    Release();
-    Check("turn", [] {
+    s.Press([] { return UiCentre("TurnPad"); });
+    s.Drag({-80.f, 20.f}, 4);
+    s.Pause(0.5f);
+    s.Release();
+    s.Check("turn", "the second gun's barrel turned", [] {
         const auto* barrel =
             FindDescendant(Named(ShowcaseScene::TurnGunName).GetTransform(), "Barrel");
         return Status().turns > 0 && glm::abs(barrel->LocalRotation().w) < 0.9999f;
     });
 
-    // The throw carries the box along the arc to its far end.
-    Tap([] { return UiCentre("ThrowButton"); });
-    Wait(110);
-    Check("throw", [] {  // the last step may pass the end marker by up to a step
+    // The throw carries the box along the arc to its far end. Its last step may pass the end
+    // marker, by up to that step's length: a long frame makes a long step.
+    s.Do([before] {
+        before->position = PositionOf(ShowcaseScene::ThrownName);
+        before->lastStep = 0.f;
+    });
+    s.Tap([] { return UiCentre("ThrowButton"); });
+    s.Check("throw", "the box carried to the arc's far end", [before] {
+        const Vector3 now = PositionOf(ShowcaseScene::ThrownName);
+        if (now != before->position) {  // read every frame of the wait, so this is its step
+            before->lastStep = glm::distance(now, before->position);
+            before->position = now;
+        }
         const auto* arc = Named(ShowcaseScene::ArcName).GetComponent<Trajectory>();
         return !arc->MovingObject && !arc->Points().empty() &&
-               glm::distance(PositionOf(ShowcaseScene::ThrownName),
-                             arc->Points().back()->Position()) < 0.5f;
+               glm::distance(now, arc->Points().back()->Position()) <= before->lastStep + 0.01f;
     });
 
     // A click drops the ragdoll; a second one stands it up.
@@ -289,23 +239,22 @@ void ShowcaseTour::Script() {
         engine::Transform& root = Named(ShowcaseScene::RagdollName).GetTransform();
         return FindDescendant(*FindDescendant(root, "Ragdoll"), "Head")->Position().y;
     };
+    auto isRagdoll = [] {
+        return Named(ShowcaseScene::RagdollName).GetComponent<RagdollSwitch>()->IsRagdoll();
+    };
     auto clickPoint = [] {
         glm::vec2 point{0.f};
         Named(ShowcaseScene::RagdollName).GetComponent<RagdollClick>()->ClickPoint(point);
         return point;
     };
-    Do([before, ragdollHead] { before->height = ragdollHead(); });
-    Tap(clickPoint);
-    Wait(60);
-    Check("ragdoll", [before, ragdollHead] {
-        return Named(ShowcaseScene::RagdollName).GetComponent<RagdollSwitch>()->IsRagdoll() &&
-               before->height - ragdollHead() > 0.5f;
-    });
-    Tap(clickPoint);
-    Wait(2);
-    Check("ragdoll_stand", [] {
-        return !Named(ShowcaseScene::RagdollName).GetComponent<RagdollSwitch>()->IsRagdoll();
-    });
+    s.Do([before, ragdollHead] { before->height = ragdollHead(); });
+    s.Tap(clickPoint);
+    s.Check("ragdoll", "the ragdoll fallen, its head 0.5 m lower",
+            [before, ragdollHead, isRagdoll] {
+                return isRagdoll() && before->height - ragdollHead() > 0.5f;
+            });
+    s.Tap(clickPoint);
+    s.Check("ragdoll_stand", "the ragdoll standing", [isRagdoll] { return !isRagdoll(); });
 
     // The pattern buttons: at once, then spread over frames; the sky follows both.
     auto record = [before] {
@@ -319,16 +268,15 @@ void ShowcaseTour::Script() {
                MaterialOf("Floor") != before->floor && MaterialOf("Backdrop") != before->backdrop &&
                SkyTop() != before->sky;
     };
-    Do(record);
-    Tap([] { return UiCentre("PatternButton"); });
-    Check("pattern", changed);
-    Do(record);
-    Tap([] { return UiCentre("SpreadButton"); });
-    Wait(4);
-    Check("pattern_spread", changed);
+    s.Do(record);
+    s.Tap([] { return UiCentre("PatternButton"); });
+    s.Check("pattern", "another pattern on the floor, the backdrop and the sky", changed);
+    s.Do(record);
+    s.Tap([] { return UiCentre("SpreadButton"); });
+    s.Check("pattern_spread", "another pattern on the floor, the backdrop and the sky", changed);
 
-    Tap([] { return UiCentre("Tab2"); });
-    Check("tabs", [] {
+    s.Tap([] { return UiCentre("Tab2"); });
+    s.Check("tabs", "page 2 shown alone", [] {
         engine::Transform& pages = Named("Pages").GetTransform();
         auto shown = [&pages](const char* page) {
             return FindDescendant(pages, page)->GetGameObject().ActiveSelf();
@@ -337,35 +285,40 @@ void ShowcaseTour::Script() {
     });
 
     // Three pop-ups one after another on the conveyor, each closed by its button.
-    Do([before] { before->count = Status().popUpsOpened; });
-    Tap([] { return UiCentre("PopUpsButton"); });
-    for (const char* close : {"CloseButton1", "CloseButton2", "CloseButton3"}) {
-        Wait(2);
-        Tap([close] { return UiCentre(close); });
+    struct PopUp {
+        const char* name;
+        const char* close;
+        const char* shown;
+    };
+    s.Do([before] { before->count = Status().popUpsOpened; });
+    s.Tap([] { return UiCentre("PopUpsButton"); });
+    for (const PopUp popUp : {PopUp{"PopUp1", "CloseButton1", "pop-up 1 shown"},
+                              PopUp{"PopUp2", "CloseButton2", "pop-up 2 shown"},
+                              PopUp{"PopUp3", "CloseButton3", "pop-up 3 shown"}}) {
+        s.WaitFor("conveyor", popUp.shown,
+                  [name = popUp.name] { return Named(name).ActiveInHierarchy(); });
+        s.Tap([close = popUp.close] { return UiCentre(close); });
     }
-    Wait(2);
-    Check("conveyor", [before] {
+    s.Check("conveyor", "three pop-ups opened and the conveyor's end", [before] {
         return Status().popUpsOpened - before->count == 3 && Status().conveyorEnded;
     });
 
     // The console: back-quote opens and closes it, and so does its button.
-    auto console = [] { return Named("Console").GetComponent<Console>(); };
-    Key(engine::KeyCode::BackQuote);
-    Check("console_key", [console] { return console()->IsVisible(); });
-    Wait(40);  // past the toggle's threshold
-    Key(engine::KeyCode::BackQuote);
-    Wait(40);
-    Tap([] { return UiCentre("ConsoleButton"); });
-    Check("console_button", [console] { return console()->IsVisible(); });
-    Wait(40);
-    Key(engine::KeyCode::BackQuote);
-    Wait(2);
+    auto shown = [] { return Named("Console").GetComponent<Console>()->IsVisible(); };
+    auto hidden = [shown] { return !shown(); };
+    s.Key(engine::KeyCode::BackQuote);
+    s.Check("console_key", "the console shown", shown);
+    s.Key(engine::KeyCode::BackQuote);
+    s.WaitFor("console_button", "the console hidden by its key", hidden);
+    s.Tap([] { return UiCentre("ConsoleButton"); });
+    s.Check("console_button", "the console shown", shown);
+    s.Key(engine::KeyCode::BackQuote);
+    s.WaitFor("console_button", "the console hidden by its key", hidden);
 
-    Check("fps", [] {
-        const auto* counter = Named("FrameRate").GetComponent<FrameRateCounter>();
-        return counter->FramesPerSecond() > 0.f;
+    s.Check("fps", "a frame rate counted", [] {
+        return Named("FrameRate").GetComponent<FrameRateCounter>()->FramesPerSecond() > 0.f;
     });
-    Check("debugdraw", [] { return !engine::DebugDraw::Lines().empty(); });
+    s.Check("debugdraw", "debug lines drawn", [] { return !engine::DebugDraw::Lines().empty(); });
 }
 
 }  // namespace app

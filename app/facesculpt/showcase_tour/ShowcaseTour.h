@@ -2,20 +2,15 @@
 // The showcase's scripted tour (--scene showcase --autoplay): it plays the scene through the
 // engine's input as a player would — joystick, swipes, taps, drags of the boxes and things,
 // the two gun pads, the throw, clicks on the ragdoll, the pattern buttons, a tab, the pop-up
-// conveyor and the console — and prints one JSON line per checkpoint:
+// conveyor and the console — and prints one JSON line per checkpoint (TourScript.h):
 //   {"event":"showcase","step":"ragdoll","ok":true}
 // A checkpoint is ok when the tool visibly did its job (the body moved, the box moved along
 // its axis only, the pattern and sky changed, the three pop-ups came one after another, ...).
+// Each waits for that in simulated time, so a slow frame rate cannot fail it.
 
-#include <functional>
 #include <ostream>
-#include <string>
-#include <vector>
 
-#include <glm/vec2.hpp>
-
-#include "app/facesculpt/autoplay/AutoplayPointer.h"
-#include "engine/platform/KeyCode.h"
+#include "app/facesculpt/showcase_tour/TourScript.h"
 
 namespace engine {
 class World;
@@ -28,31 +23,14 @@ public:
     ShowcaseTour(engine::World& world, std::ostream& out);
 
     // Called before every frame: one input event at most. False when the tour is over.
-    bool Act();
+    bool Act() { return script_.Act(); }
     // True while every checkpoint so far was ok.
-    bool AllOk() const { return allOk_; }
+    bool AllOk() const { return script_.AllOk(); }
 
 private:
-    using Position = std::function<glm::vec2()>;
-    // One frame's worth of the script: an input event, a wait, or a checkpoint.
-    using Move = std::function<void()>;
-
     void Script();
-    void Wait(int frames);
-    void Press(Position at);
-    void Drag(glm::vec2 by, int frames);
-    void Release();
-    void Tap(Position at);
-    void Key(engine::KeyCode key);  // down in one frame, up in the next
-    void Do(std::function<void()> action);
-    void Check(const char* step, std::function<bool()> ok);
 
-    engine::World& world_;
-    std::ostream& out_;
-    AutoplayPointer pointer_;
-    std::vector<Move> moves_;
-    size_t next_ = 0;
-    bool allOk_ = true;
+    TourScript script_;
 };
 
 }  // namespace app

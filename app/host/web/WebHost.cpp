@@ -22,7 +22,6 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "src/ui/screens/TapToStartButton.h"
 
 // web/facesculpt-audio.js: pulls in what SDL's Web Audio driver calls.
 extern "C" void facesculpt_web_audio_deps();
@@ -253,12 +252,6 @@ bool RestSettled() {
 // The frames stepped so far, for the page and its test (Module._facesculpt_frames()).
 extern "C" EMSCRIPTEN_KEEPALIVE double facesculpt_frames() {
     return run ? static_cast<double>(run->frames) : 0.0;
-}
-
-// Whether the start screen waits for its tap (Module._facesculpt_start_screen()), for the test.
-extern "C" EMSCRIPTEN_KEEPALIVE int facesculpt_start_screen() {
-    const TapToStartButton* area = run ? run->world.FindObjectOfType<TapToStartButton>() : nullptr;
-    return area && area->IsActiveAndEnabled() ? 1 : 0;
 }
 
 // The draw calls of the installed backend (Module._facesculpt_draw_calls()), for the test: a

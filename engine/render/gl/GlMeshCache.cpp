@@ -104,18 +104,8 @@ void GlMeshCache::UploadWhole(RendererBuffers& own, const MeshBuffers& mesh, con
     // The vertex array is made again: the mesh's buffers may be new.
     state_.BindVertexArray(own.vertexArray.Get());
     PointAttribute(state_, kPosition, own.positions.Get(), 3);
-    if (own.normals) {
-        PointAttribute(state_, kNormal, own.normals.Get(), 3);
-    } else {
-        glDisableVertexAttribArray(kNormal);
-        state_.CountCalls();
-    }
-    if (mesh.uv) {
-        PointAttribute(state_, kUv, mesh.uv.Get(), 2);
-    } else {
-        glDisableVertexAttribArray(kUv);
-        state_.CountCalls();
-    }
+    PointAttribute(state_, kNormal, own.normals ? own.normals.Get() : Zeros(own.vertexCount), 3);
+    PointAttribute(state_, kUv, mesh.uv ? mesh.uv.Get() : Zeros(own.vertexCount), 2);
     state_.SetVertexArrayIndices(mesh.indices.Get());
 }
 
@@ -156,6 +146,21 @@ void GlMeshCache::UploadMoved(RendererBuffers& own, const MeshBuffers& mesh, con
     for (size_t i = 0; i < joined; ++i) {
         UploadSpan(own, draw, spans_[i]);
     }
+}
+
+GLuint GlMeshCache::Zeros(size_t vertexCount) {
+    if (!zeros_) {
+        zeros_ = GlName(GlKind::Buffer, context_);
+    }
+    if (vertexCount > zeroVertices_) {
+        // The same buffer, larger: the vertex arrays that read it stay as they are.
+        const std::vector<Vector3> zeros(vertexCount);
+        state_.BindArrayBuffer(zeros_.Get());
+        state_.BufferData(GL_ARRAY_BUFFER, zeros.size() * sizeof(Vector3), zeros.data(),
+                          GL_STATIC_DRAW);
+        zeroVertices_ = vertexCount;
+    }
+    return zeros_.Get();
 }
 
 GlGeometry GlMeshCache::Prepare(const MeshDraw& draw) {

@@ -26,7 +26,9 @@ struct GlSubMesh {
 };
 
 struct GlGeometry {
-    GLuint vertexArray = 0;  // attributes 0 position, 1 normal, 2 uv; 32-bit indices
+    // Attributes 0 position, 1 normal, 2 uv, each from a buffer of its own (zeros where the
+    // mesh has none); 32-bit indices.
+    GLuint vertexArray = 0;
     bool hasNormals = false;
     std::span<const GlSubMesh> subMeshes;
 };
@@ -38,6 +40,11 @@ public:
     // Uploads what changed since this renderer's last draw. The result is valid until the
     // next call.
     GlGeometry Prepare(const MeshDraw& draw);
+    // A buffer of zeros for at least this many vertices, that stands in for normals or uv a
+    // mesh does not have. Every vertex array then has the same three attributes, each in a
+    // buffer: a driver that compiles its vertex stage for each layout (llvmpipe) compiles it
+    // once, not once per layout. Grows in place, so the arrays that read it stay valid.
+    GLuint Zeros(size_t vertexCount);
     // Vertex uploads so far: one per renderer whose positions (and normals) went to the GPU.
     uint64_t VertexUploadCount() const { return vertexUploads_; }
     // Ends one camera pass: now and then frees the buffers of renderers that were not drawn
@@ -71,6 +78,8 @@ private:
     std::vector<Span> spans_;  // of one upload, kept
     std::weak_ptr<GlState> context_;
     std::unordered_map<uint32_t, RendererBuffers> renderers_;  // by renderer instance id
+    GlName zeros_;
+    size_t zeroVertices_ = 0;
     uint64_t passes_ = 0;
     uint64_t vertexUploads_ = 0;
 };

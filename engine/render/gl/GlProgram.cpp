@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include "engine/render/gl/GlProgramCache.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -18,8 +20,18 @@ std::string InfoLog(GLuint object, GetLength getLength, GetLog getLog) {
 }  // namespace
 
 GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fragmentSource,
-                     std::weak_ptr<GlState> context)
+                     std::weak_ptr<GlState> context, const GlProgramCache* cache)
     : name_(std::move(name)), context_(std::move(context)) {
+    if (cache) {
+        program_ = cache->Load(name_, vertexSource, fragmentSource);
+    }
+    if (program_ == 0) {
+        Link(vertexSource, fragmentSource, cache);
+    }
+}
+
+void GlProgram::Link(const char* vertexSource, const char* fragmentSource,
+                     const GlProgramCache* cache) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = 0;
     try {
@@ -29,6 +41,9 @@ GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fra
         throw;
     }
     program_ = glCreateProgram();
+    if (cache) {
+        cache->PrepareLink(program_);
+    }
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
     glLinkProgram(program_);
@@ -40,6 +55,9 @@ GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fra
         std::string log = InfoLog(program_, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program_);
         throw std::runtime_error("GL program '" + name_ + "' does not link: " + log);
+    }
+    if (cache) {
+        cache->Store(name_, vertexSource, fragmentSource, program_);
     }
 }
 

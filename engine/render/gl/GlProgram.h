@@ -1,5 +1,6 @@
 #pragma once
-// A linked GLSL ES 3.00 program made of one vertex and one fragment shader.
+// A linked GLSL ES 3.00 program made of one vertex and one fragment shader, taken from a
+// program cache when it holds the program and stored into it when not.
 
 #include <GLES3/gl3.h>
 
@@ -8,14 +9,16 @@
 
 namespace engine {
 
+class GlProgramCache;
 class GlState;
 
 class GlProgram {
 public:
-    // Compiles and links; throws std::runtime_error naming the program and carrying the
-    // driver's log when either step fails. Like GlName, deletes only while `context` lives.
+    // Loads `name` from `cache` (none: no cache), or compiles and links and stores it there;
+    // throws std::runtime_error naming the program and carrying the driver's log when
+    // compiling or linking fails. Like GlName, deletes only while `context` lives.
     GlProgram(std::string name, const char* vertexSource, const char* fragmentSource,
-              std::weak_ptr<GlState> context);
+              std::weak_ptr<GlState> context, const GlProgramCache* cache = nullptr);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -25,6 +28,7 @@ public:
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
 private:
+    void Link(const char* vertexSource, const char* fragmentSource, const GlProgramCache* cache);
     GLuint Compile(GLenum stage, const char* source) const;
 
     std::string name_;

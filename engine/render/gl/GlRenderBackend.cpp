@@ -31,8 +31,6 @@ constexpr float kDefaultOutlineWidth = 0.006f;
 constexpr int kScreenDepthBits = 24;
 constexpr glm::vec4 kWholeUv{0.f, 0.f, 1.f, 1.f};
 
-enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2 };
-
 int64_t CurrentFrame() {
     return World::HasCurrent() ? Time::FrameCount() : 0;
 }
@@ -48,8 +46,9 @@ void ZeroRows(std::span<uint8_t> dest, int width, int height, size_t rowBytes) {
 
 // The uniforms of a program built on the mesh vertex shader.
 struct GlRenderBackend::MeshProgram {
-    MeshProgram(std::string name, const char* fragment, const std::shared_ptr<GlState>& state)
-        : program(std::move(name), GlShaderSources::MeshVertex, fragment, state),
+    MeshProgram(std::string name, const char* fragment, const std::shared_ptr<GlState>& state,
+                const GlProgramCache& cache)
+        : program(std::move(name), GlShaderSources::MeshVertex, fragment, state, &cache),
           model(program, "uModel"),
           viewProjection(program, "uViewProjection"),
           uvRect(program, "uUvRect"),
@@ -137,35 +136,47 @@ int SupportedSamples(int wanted, GlState& state) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend(int screenSamples)
+    : GlRenderBackend(screenSamples, GlProgramCache::ForCurrentDriver()) {}
+
+GlRenderBackend::GlRenderBackend(int screenSamples, GlProgramCache programs)
     : state_(std::make_shared<GlState>(stats_)),
+      programs_(std::move(programs)),
       textures_(Id(), state_),
       meshes_(Id(), state_),
-      sky_(state_),
-      surface_(std::make_unique<MeshProgram>("Surface", GlShaderSources::SurfaceFragment, state_)),
-      outline_(std::make_unique<MeshProgram>("Outline", GlShaderSources::OutlineFragment, state_)),
+      sky_(state_, programs_),
+      surface_(std::make_unique<MeshProgram>("Surface", GlShaderSources::SurfaceFragment, state_,
+                                             programs_)),
+      outline_(std::make_unique<MeshProgram>("Outline", GlShaderSources::OutlineFragment, state_,
+                                             programs_)),
       quadVertexArray_(GlKind::VertexArray, state_),
       quadVertices_(GlKind::Buffer, state_),
+      quadUv_(GlKind::Buffer, state_),
       quadIndices_(GlKind::Buffer, state_),
       screenSamples_(SupportedSamples(screenSamples, *state_)),
       pass_(std::make_unique<PassUniforms>()) {
-    // A mesh without normals or uv reads these.
-    glVertexAttrib3f(kNormal, 0.f, 0.f, 0.f);
-    glVertexAttrib2f(kUv, 0.f, 0.f);
-    // Four corners (x, y, z), then their uv.
-    const float quad[] = {-0.5f, -0.5f, 0.f, -0.5f, 0.5f, 0.f, 0.5f, 0.5f, 0.f, 0.5f,
-                          -0.5f, 0.f,   0.f, 0.f,   0.f,  1.f, 1.f,  1.f,  1.f, 0.f};
-    const uint32_t corners[] = {0, 1, 2, 0, 2, 3};
+    // The quad's four corners (x, y, z) and their uv, laid out as every mesh is (GlGeometry),
+    // so that it draws through the same compiled vertex stage.
+    const float corners[] = {-0.5f, -0.5f, 0.f, -0.5f, 0.5f,  0.f,
+                             0.5f,  0.5f,  0.f, 0.5f,  -0.5f, 0.f};
+    const float uv[] = {0.f, 0.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f};
+    const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    const GLuint zeros = meshes_.Zeros(4);
     state_->BindElementBuffer(quadIndices_.Get());
-    state_->BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    state_->BindArrayBuffer(quadVertices_.Get());
-    state_->BufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    state_->BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
     state_->BindVertexArray(quadVertexArray_.Get());
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, 0,
-                          reinterpret_cast<const void*>(12 * sizeof(float)));
-    state_->CountCalls(6);
+    const std::array<std::pair<GLuint, GLint>, 3> attributes{
+        {{quadVertices_.Get(), 3}, {zeros, 3}, {quadUv_.Get(), 2}}};
+    state_->BindArrayBuffer(quadVertices_.Get());
+    state_->BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    state_->BindArrayBuffer(quadUv_.Get());
+    state_->BufferData(GL_ARRAY_BUFFER, sizeof(uv), uv, GL_STATIC_DRAW);
+    for (GLuint attribute = 0; attribute < attributes.size(); ++attribute) {
+        state_->BindArrayBuffer(attributes[attribute].first);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, attributes[attribute].second, GL_FLOAT, GL_FALSE, 0,
+                              nullptr);
+        state_->CountCalls(2);
+    }
     state_->SetVertexArrayIndices(quadIndices_.Get());
     blended_.reserve(64);  // grows in the first pass with more blended draws, then stays
 }

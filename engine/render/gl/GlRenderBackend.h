@@ -45,6 +45,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlProgramCache.h"
 #include "engine/render/gl/GlRenderTarget.h"
 #include "engine/render/gl/GlSky.h"
 #include "engine/render/gl/GlState.h"
@@ -57,8 +58,10 @@ class Texture;
 class GlRenderBackend final : public RenderBackend {
 public:
     // `screenSamples` above 1 multisamples the screen (clamped to the driver's maximum).
+    // Programs come from `programs`, GlProgramCache::ForCurrentDriver() when not given.
     // Throws std::runtime_error when a built-in program fails to build (a driver fault).
     explicit GlRenderBackend(int screenSamples = 0);
+    GlRenderBackend(int screenSamples, GlProgramCache programs);
     ~GlRenderBackend() override;
 
     // Throw std::logic_error for a pass inside a pass, or a draw or EndPass outside one.
@@ -91,6 +94,8 @@ public:
     void SetScenePreparer(std::function<void()> prepare) { prepareScene_ = std::move(prepare); }
 
     GlState& State() { return *state_; }
+    // Where every program drawn through this backend is kept between runs.
+    const GlProgramCache& Programs() const { return programs_; }
     // Expires when the backend is destroyed; GL objects made for it check it (GlName).
     std::weak_ptr<GlState> Context() const { return state_; }
     int ScreenSamples() const { return screenSamples_; }
@@ -116,13 +121,15 @@ private:
     void RequirePass(const char* call) const;
 
     std::shared_ptr<GlState> state_;  // first: every other member may check it
+    GlProgramCache programs_;         // before the programs
     GlTextureStore textures_;
     GlMeshCache meshes_;
     GlSky sky_;
     std::unique_ptr<MeshProgram> surface_;
     std::unique_ptr<MeshProgram> outline_;
     GlName quadVertexArray_;  // sprites: a unit quad
-    GlName quadVertices_;     // positions then uv
+    GlName quadVertices_;     // positions
+    GlName quadUv_;
     GlName quadIndices_;
     GlRenderTarget screen_;
     int screenSamples_ = 0;

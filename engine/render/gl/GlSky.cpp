@@ -8,9 +8,9 @@
 
 namespace engine {
 
-GlSky::GlSky(const std::shared_ptr<GlState>& state)
+GlSky::GlSky(const std::shared_ptr<GlState>& state, const GlProgramCache& programs)
     : state_(*state),
-      program_("Sky", GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, state),
+      program_("Sky", GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, state, &programs),
       texture_(GlKind::Texture, state) {
     state_.BindTexture(texture_.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -12,11 +12,12 @@
 namespace engine {
 
 class Gradient;
+class GlProgramCache;
 class GlState;
 
 class GlSky {
 public:
-    explicit GlSky(const std::shared_ptr<GlState>& state);
+    GlSky(const std::shared_ptr<GlState>& state, const GlProgramCache& programs);
 
     // Into the bound framebuffer, over the whole viewport; leaves depth untouched (the depth
     // test ends up off).

@@ -95,7 +95,7 @@ UiRenderer::UiRenderer(GlRenderBackend& backend, std::filesystem::path resources
       atlas_(backend.Context().lock()),
       layout_(fonts_, atlas_),
       textures_(std::move(resourcesRoot)),
-      program_("UI", kVertexSource, kFragmentSource, backend.Context()),
+      program_("UI", kVertexSource, kFragmentSource, backend.Context(), &backend.Programs()),
       screenSize_(program_, "uScreenSize"),
       alphaTexture_(program_, "uAlphaTexture"),
       vertexArray_(GlKind::VertexArray, backend.Context()),

@@ -26,6 +26,13 @@ std::string ReadableTypeName(const IUIMenu& menu) {
     const auto* component = dynamic_cast<const engine::Component*>(&menu);
     return component ? singleton_detail::DottedTypeName(component->TypeName()) : menu.Name();
 }
+
+// The class the menu's component was added as: what GetUI<T> looks up. (typeid would name
+// the engine's stored type.) Menus are components; anything else has no class name here.
+std::string_view MenuTypeName(const IUIMenu& menu) {
+    const auto* component = dynamic_cast<const engine::Component*>(&menu);
+    return component ? component->TypeName() : std::string_view{};
+}
 }  // namespace
 
 GUIManager& GUIManager::Manager() {
@@ -44,7 +51,7 @@ void GUIManager::AwakeSingletone() {
             continue;
         }
         AddByName(*menu);
-        cashedUIListTyped_.try_emplace(std::type_index(typeid(*menu)), menu);
+        cashedUIListTyped_.try_emplace(MenuTypeName(*menu), menu);
     }
 }
 
@@ -68,7 +75,7 @@ void GUIManager::RegisterSelf(IUIMenu& newMenu) {
     }
     prebakeCashedListUI_.emplace_back(object);
     AddByName(newMenu);
-    if (!cashedUIListTyped_.try_emplace(std::type_index(typeid(newMenu)), &newMenu).second) {
+    if (!cashedUIListTyped_.try_emplace(MenuTypeName(newMenu), &newMenu).second) {
         throw DuplicateKey(ReadableTypeName(newMenu));
     }
     selectQuene_.resize(selectQuene_.size() * 2);
@@ -80,9 +87,9 @@ IUIMenu* GUIManager::GetUI(std::string_view byName) {
     return found == manager.cashedUIList_.end() ? nullptr : found->second.Get();
 }
 
-IUIMenu* GUIManager::FindByType(std::type_index type) {
+IUIMenu* GUIManager::FindByType(std::string_view typeName) {
     const GUIManager& manager = Manager();
-    auto found = manager.cashedUIListTyped_.find(type);
+    auto found = manager.cashedUIListTyped_.find(typeName);
     return found == manager.cashedUIListTyped_.end() ? nullptr : found->second.Get();
 }
 

@@ -26,13 +26,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 #include "src/framework/Singleton.h"
 #include "src/ui/menus/IUIMenu.h"
 #include "src/ui/menus/MenuRef.h"
@@ -105,7 +105,7 @@ protected:
 
 private:
     static GUIManager& Manager();
-    static IUIMenu* FindByType(std::type_index type);
+    static IUIMenu* FindByType(std::string_view typeName);
     static void MoveToFront(IUIMenu& menu);
     void Enqueue(IUIMenu* menu);
     void AddByName(IUIMenu& menu);
@@ -120,7 +120,8 @@ private:
         }
     };
     std::unordered_map<std::string, MenuRef, NameHash, std::equal_to<>> cashedUIList_;
-    std::unordered_map<std::type_index, MenuRef> cashedUIListTyped_;
+    // By the menu's class, as its component was added (engine::TypeName).
+    std::unordered_map<std::string_view, MenuRef> cashedUIListTyped_;
     std::vector<MenuRef> selectQuene_;  // the focus history, a stack; its size is its room
     int quenePivot_ = 0;                // entries in the history
     MenuHandler onOpenMenuHandler_;
@@ -132,7 +133,7 @@ private:
 
 template <class T>
 T* GUIManager::GetUI() {
-    return dynamic_cast<T*>(FindByType(typeid(T)));
+    return dynamic_cast<T*>(FindByType(engine::TypeName<T>()));
 }
 
 template <class T>

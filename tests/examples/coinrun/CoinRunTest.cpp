@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(CoinRunFrenchTest, ScreensSpeakTheChosenLanguage) {
-    EXPECT_EQ(Text("Text"), "Jouer");  // the first button's label
+    EXPECT_EQ(Text("Caption"), "Jouer");  // the first button's label
     TapOn("Play");
     RunToTheEnd();
     EXPECT_EQ(Text("Result"), "Pièces ramassées : 3");
