@@ -19,7 +19,8 @@ help:
 	@echo "make asan-clang  the same, built with clang (what CI runs)"
 	@echo "make tsan     the log, console and audio tests under ThreadSanitizer"
 	@echo "make bench    run every benchmark"
-	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (clang)"
+	@echo "make fuzz     run each libFuzzer target for FUZZ_SECONDS from its seed corpus (in the"
+	@echo "              asan-clang build)"
 	@echo "make format   clang-format every source file"
 	@echo "make docs     the API reference of the engine and the template (Doxygen) into"
 	@echo "              build/docs/html, and how many of their classes have no comment"
@@ -87,15 +88,16 @@ tsan: deps
 bench: build
 	@for b in build/release/bin/bench_*; do $$b; done
 
-# Each libFuzzer target for FUZZ_SECONDS (clang only), from its seed corpus in fuzz/corpus; a
-# finding fails and prints its reproducer (fuzz/run.sh).
+# Each libFuzzer target for FUZZ_SECONDS, from its seed corpus in fuzz/corpus, JOBS targets at
+# a time; a finding fails and prints its reproducer (fuzz/run.sh). The targets are part of the
+# clang build of make asan-clang, so after it there is nothing left to build.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := prefs_file language_file gltf_character config_asset material_assets level_list \
 	png_sprite font audio_clip
 fuzz: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
-	@fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	@cmake --preset asan-clang >/dev/null
+	@cmake --build --preset asan-clang -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@FUZZ_JOBS=$(JOBS) fuzz/run.sh build/asan-clang $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -45,21 +45,24 @@ var Module = {
   facesculptNoWebGl: function (detail) {
     facesculptCannotStart(NO_WEBGL2 + ' (' + detail + ')');
   },
-  // The characters of the later levels (facesculpt-rest.data, with its loader script), fetched
-  // once; Module.facesculptRestSettled() tells the game whether it is in (or failed: the game
-  // then says which character is missing), and `then` runs when it is.
+  // The characters of the later levels and the sounds (facesculpt-rest.data, with its loader
+  // script), fetched once; Module.facesculptRestSettled() tells the game whether it is in (or
+  // failed: the game then says which character is missing, and plays on without sound), and
+  // `then` runs when it is.
   facesculptLoadRest: function (then) {
     var rest = facesculptLoadRest.promise = facesculptLoadRest.promise ||
         Promise.all([
           facesculptFetch('facesculpt-rest.data').then(function (r) { return r.arrayBuffer(); }),
           facesculptFetch('facesculpt-rest.js').then(function (r) { return r.blob(); }),
         ]).then(function (both) {
-          // The first package's empty stand-ins give way to the characters (web/stage_assets.py).
-          var characters = '/assets/characters/';
-          FS.readdir(characters).forEach(function (name) {
-            if (name[0] !== '.' && FS.stat(characters + name).size === 0) {
-              FS.unlink(characters + name);
-            }
+          // The first package's empty stand-ins give way to the characters and the sounds
+          // (web/stage_assets.py).
+          ['/assets/characters/', '/assets/sounds/'].forEach(function (folder) {
+            FS.readdir(folder).forEach(function (name) {
+              if (name[0] !== '.' && FS.stat(folder + name).size === 0) {
+                FS.unlink(folder + name);
+              }
+            });
           });
           return new Promise(function (loaded, failed) {
             Module.getPreloadedPackage = function () {

@@ -5,11 +5,13 @@ base64, a quarter smaller and with no base64 to decode on the phone. The files k
 names, so the levels name them as on the desktop: the character loader tells the two forms
 apart by their first bytes ("glTF").
 
-The data is split in two: FIRST holds what the first level needs (everything but the other
-levels' characters), fetched before the first frame; REST holds the other characters, fetched
-while the first level plays. FIRST has an empty file in place of each of those, so the game
-finds every character its levels name when it starts (it reads a character's bytes only when a
-level shows it); the page swaps in the real files when they arrive (web/facesculpt-shell.js).
+The data is split in two: FIRST holds what the first level needs to show (everything but the
+other levels' characters and the sounds), fetched before the first frame; REST holds the other
+characters and the sounds, fetched while the first level plays. FIRST has an empty file in
+place of each of those, so the game finds every file its levels name when it starts: it reads
+a character's bytes only when a level shows it, and a sound whose file is still empty stays
+silent until a later build of the level scene finds it filled. The page swaps in the real files
+when they arrive (web/facesculpt-shell.js).
 
     stage_assets.py ASSETS FIRST REST
 """
@@ -67,7 +69,8 @@ def main():
     for path in sorted(source.rglob('*')):
         if path.is_dir() or path.name in LEFT_OUT:
             continue
-        later = path.parent.name == 'characters' and path.name not in first_needs
+        later = (path.parent.name == 'characters' and path.name not in first_needs or
+                 path.parent.name == 'sounds')
         target = (rest if later else first) / path.relative_to(source)
         if path.parent.name == 'characters' and path.suffix == '.gltf':
             data = binary_gltf(path.read_text(), path.name)

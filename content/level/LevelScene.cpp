@@ -244,7 +244,8 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     data.overridesInstaller = LoadOverridesInstaller(installers / "OverridesInstaller.json");
     data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
     data.patterns = LevelPatterns::Load(assetsRoot);
-    data.sounds = LevelSoundClips::Load(assetsRoot / "sounds");
+    data.soundsFolder = assetsRoot / "sounds";
+    data.sounds = std::make_shared<LevelSoundClips>(LevelSoundClips::Load(data.soundsFolder));
     return data;
 }
 
@@ -303,7 +304,8 @@ void LevelScene::Build(const LevelSceneData& data) {
     auto& binding = GameObject::Create("LevelCharacter").AddComponent<LevelCharacterBinding>();
     binding.SetHumanMoving(&humanMoving);
     binding.SetReferencePreview(ui.referenceFacePreview);
-    BuildSounds(data.sounds, ui);
+    data.sounds->LoadArrived(data.soundsFolder);
+    BuildSounds(*data.sounds, ui);
     GameObject::Create("ScreenResolution").AddComponent<ScreenResolution>();
     BuildLevelDebugServices(data.dataInstaller);
     // Last: it wakes after everything above, and the backend makes what the scene will draw.

@@ -47,8 +47,9 @@ struct LevelSceneData {
     ArtInstaller artInstaller;
     OverridesInstaller overridesInstaller;
     std::vector<LevelSO> levels;
-    LevelPatternAssets patterns;  // <assets>/materials
-    LevelSoundClips sounds;       // <assets>/sounds
+    LevelPatternAssets patterns;              // <assets>/materials
+    std::filesystem::path soundsFolder;       // <assets>/sounds
+    std::shared_ptr<LevelSoundClips> sounds;  // from it; those still on their way read later
     // The language files the scene's LanguageManager reads; none: it reads Resources' "Lang".
     std::optional<std::vector<engine::TextAsset>> languageFiles;
 };

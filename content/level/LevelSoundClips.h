@@ -1,6 +1,9 @@
 #pragma once
 // The level's sounds, decoded once when the level's data is read (<assets>/sounds, made by
-// tools/sounds) and shared by every build of the scene.
+// tools/sounds) and shared by every build of the scene. An empty file is a sound still on its
+// way: the web package fetches the sounds while the first level plays, with empty files
+// standing in for them until then (web/stage_assets.py). Its clip stays null, which plays
+// nothing, and each build of the scene looks for it again (LoadArrived).
 
 #include <array>
 #include <filesystem>
@@ -26,4 +29,7 @@ struct LevelSoundClips {
 
     // Throws engine::AudioClipError naming the file that is missing or unreadable.
     static LevelSoundClips Load(const std::filesystem::path& soundsFolder);
+    // Decodes the clips still on their way whose file is no longer empty; throws as Load does
+    // for an unreadable one. One whose file is gone (its download failed) stays silent.
+    void LoadArrived(const std::filesystem::path& soundsFolder);
 };

@@ -16,17 +16,15 @@ namespace {
 
 using engine::testing::RunCapturingStdout;
 
+// The lines' form is what counts here, not the picture: a small screen keeps the software
+// renderer's share of the three levels short.
 TEST(HeadlessAutoplayTest, PrintsExactlyOneLineOfJsonPerLevel) {
-    const std::filesystem::path store =
-        std::filesystem::temp_directory_path() / "facesculpt-headless-autoplay.prefs";
-    std::filesystem::remove(store);
-
+    const engine::testing::TempDir home;
     const engine::testing::CommandOutput run =
         RunCapturingStdout(std::string(FACESCULPT_BIN_DIR) +
-                           "/facesculpt --headless --autoplay --levels 3 --seed 2 "
+                           "/facesculpt --headless --autoplay --levels 3 --seed 2 --size 180x320 "
                            "--prefs " +
-                           store.string());
-    std::filesystem::remove(store);
+                           (home.Path() / "prefs").string());
 
     EXPECT_EQ(run.exitCode, 0);
     const std::regex levelLine(

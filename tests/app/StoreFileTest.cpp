@@ -23,9 +23,11 @@ namespace fs = std::filesystem;
 const std::string kHeader = "facesculpt-prefs 1\n";
 const std::string kProgress = "i CoinsCount=40\ni CurrentLevel=3\ni Level=3\n";
 
+// The store is what these runs are about, not the picture: on a small screen the software
+// renderer's share of a level is an eighth of the default screen's.
 ExecutableResult PlayOneLevel(const std::string& store) {
-    return RunFacesculpt({"--headless", "--autoplay", "--levels", "1", "--seed", "1", "--prefs",
-                          store, "--no-analytics"});
+    return RunFacesculpt({"--headless", "--autoplay", "--levels", "1", "--seed", "1", "--size",
+                          "180x320", "--prefs", store, "--no-analytics"});
 }
 
 struct Stored {

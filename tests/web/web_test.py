@@ -1,23 +1,25 @@
 #!/usr/bin/env python3
 """The web build in headless Chromium (software WebGL 2), against the desktop's headless run.
 
-Serves build/web on 127.0.0.1, opens facesculpt.html?autoplay=1&levels=N&seed=S on a 720x1280
-screen (the headless host's) and reads the built-in player's level lines from the page: they
-must be the lines the desktop prints with the same seed. On the way the WebGL context is lost
-(WEBGL_lose_context): the game must step no frame until it is restored, then draw again with
-no GL error, and still print the desktop's lines. Then it opens the page again in the same
-browser profile: the stored progress must carry over, so the second visit plays on from where
-the first stopped (level 3 after two levels), again as the desktop does with its store; on the
-way the page is hidden for a second, which must pause the game and change no line. During the
-second visit every copy of the store into IndexedDB fails, as on a full disk: the save-failure
-banner must show, and a third visit must read the store the first visit left. That visit is on
-an emulated phone (touch, device pixel ratio 3): the page's title must be the game's, the
-canvas must draw two pixels per CSS pixel (the cap), and a tap must start the level as a press
-does. ?scene=showcase&autoplay=1 then plays the showcase's scripted tour: its checkpoint lines
-must be the desktop's. A browser without WebGL 2 must be told so in words on the page. Last, on
-a small phone, a landscape phone and a tablet the canvas must cover the screen, drawn at the
-capped size (at most 2 pixels per CSS pixel and about 2.5 million pixels), and the start screen
-must show.
+Serves build/web on 127.0.0.1, opens facesculpt.html?autoplay=1&levels=N&seed=S on a 360x640
+screen and reads the built-in player's level lines from the page: they must be the lines the
+desktop prints with the same seed on a screen of that size. On the way the WebGL context is
+lost (WEBGL_lose_context): the game must step no frame until it is restored, then draw again
+with no GL error, and still print the desktop's lines (the first level without its sounds,
+which come with the data fetched after the first frame: by the end of a visit it must all be
+in). Then it opens the page again in the same browser profile: the stored progress must carry
+over, so the second visit plays on from where the first stopped (level 3 after two levels),
+again as the desktop does with its store; on the way the page is hidden for a second, which
+must pause the game and change no line. During the second visit every copy of the store into
+IndexedDB fails, as on a full disk: the save-failure banner must show, and a third visit must
+read the store the first visit left. That visit is on an emulated phone (touch, device pixel
+ratio 3): the page's title must be the game's, the canvas must draw two pixels per CSS pixel
+(the cap), and a tap must start the level as a press does. ?scene=showcase&autoplay=1 then
+plays the showcase's scripted tour (on a 540x960 screen): its checkpoint lines must be the
+desktop's. A browser without WebGL 2 must be told so in words on the page. Last, on a small
+phone, a landscape phone and a tablet the canvas must cover the screen, drawn at the capped
+size (at most 2 pixels per CSS pixel and about 2.5 million pixels), and the start screen must
+show.
 Chromium is driven over its DevTools pipe (--remote-debugging-pipe); Python's standard library
 only. Prints the load time to the first frame; --screenshot keeps the win screen of the first
 visit, --pictures the start screen on each shape.
@@ -39,7 +41,12 @@ import urllib.request
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'web'))
 import serve  # noqa: E402
 
-WIDTH, HEIGHT = 720, 1280
+# The screen of the visits that play levels, a phone's size in CSS pixels (the desktop's runs use
+# the same): Chromium's software WebGL draws a quarter of the headless host's default screen,
+# so a level takes half the time. The showcase's tour needs a larger one (its ragdoll checkpoint
+# misses on screens under 540 pixels wide, on the desktop too).
+WIDTH, HEIGHT = 360, 640
+TOUR_SCREEN = (540, 960)
 # Emulated devices: CSS pixels and the device pixel ratio.
 PHONE = (390, 844, 3)
 SHAPES = {'phone 360x800 @2': (360, 800, 2), 'landscape phone 844x390 @3': (844, 390, 3),
@@ -61,6 +68,10 @@ CONTEXT = "document.getElementById('canvas').getContext('webgl2')"
 # Kept from before the loss: a lost context hands out no extension.
 LOSE_CONTEXT = f"(window.loser = window.loser || {CONTEXT}.getExtension('WEBGL_lose_context'))"
 STORE = "FS.readFile('/persist/facesculpt.prefs', {encoding: 'utf8'})"
+# The empty files that stand in for what is fetched after the first frame (web/stage_assets.py).
+STAND_INS = """['/assets/characters/', '/assets/sounds/'].flatMap(folder => FS.readdir(folder)
+    .filter(name => name[0] !== '.' && FS.stat(folder + name).size === 0)
+    .map(name => folder + name))"""
 
 # A browser without WebGL 2 (or with it turned off).
 NO_WEBGL2 = """
@@ -145,8 +156,9 @@ class DevTools:
             self.process.kill()
 
 
-def desktop_lines(executable, prefs, *args):
-    run = subprocess.run([executable, '--headless', '--autoplay', '--prefs', str(prefs), *args],
+def desktop_lines(executable, prefs, screen, *args):
+    run = subprocess.run([executable, '--headless', '--autoplay', '--prefs', str(prefs),
+                          '--size', f'{screen[0]}x{screen[1]}', *args],
                          capture_output=True, text=True, timeout=600)
     if run.returncode != 0:
         sys.exit(f'web-test: the desktop run failed ({run.returncode}):\n{run.stderr}')
@@ -213,10 +225,11 @@ def check_context_loss(tools, session, deadline):
     print('web-test: a lost WebGL context pauses the game; restored, it draws again')
 
 
-def open_page(tools, url, device=None, failing_storage=False, script=None):
-    """A new tab on `url`, on the headless host's screen or on an emulated touch `device`
-    (width, height, pixel ratio), with `script` run before the page's own; returns (target,
-    session)."""
+def open_page(tools, url, device=None, failing_storage=False, script=None,
+              screen=(WIDTH, HEIGHT)):
+    """A new tab on `url`, on a desktop `screen` (width, height) or on an emulated touch
+    `device` (width, height, pixel ratio), with `script` run before the page's own; returns
+    (target, session)."""
     target = tools.call('Target.createTarget', url='about:blank')['targetId']
     session = tools.call('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
     if device:
@@ -225,8 +238,8 @@ def open_page(tools, url, device=None, failing_storage=False, script=None):
                    deviceScaleFactor=ratio, mobile=True)
         tools.call('Emulation.setTouchEmulationEnabled', session, enabled=True, maxTouchPoints=5)
     else:
-        tools.call('Emulation.setDeviceMetricsOverride', session, width=WIDTH, height=HEIGHT,
-                   deviceScaleFactor=1, mobile=False)
+        tools.call('Emulation.setDeviceMetricsOverride', session, width=screen[0],
+                   height=screen[1], deviceScaleFactor=1, mobile=False)
     script = FAILING_STORAGE if failing_storage else script
     if script:
         tools.call('Page.enable', session)
@@ -235,12 +248,14 @@ def open_page(tools, url, device=None, failing_storage=False, script=None):
     return target, session
 
 
-def visit(tools, url, screenshot=None, pause=False, failing_storage=False, lose_context=False):
-    """Plays the page to its end; returns (level lines, ms to the first frame, the store's file
-    at the end). With `pause`, hides the page for a while once the game runs; with
+def visit(tools, url, screenshot=None, pause=False, failing_storage=False, lose_context=False,
+          screen=(WIDTH, HEIGHT)):
+    """Plays the page to its end, by which the characters and sounds fetched after the first
+    frame must have arrived; returns (level lines, ms to the first frame, the store's file at
+    the end). With `pause`, hides the page for a while once the game runs; with
     `lose_context`, loses the WebGL context and restores it. With `failing_storage`, every copy
     into IndexedDB fails: the save-failure banner must show."""
-    target, session = open_page(tools, url, failing_storage=failing_storage)
+    target, session = open_page(tools, url, failing_storage=failing_storage, screen=screen)
     probe = ('JSON.stringify(window.facesculpt && Object.assign({}, window.facesculpt, '
              '{idle: !!(window.Module && Module.facesculptStoreIdle && '
              'Module.facesculptStoreIdle()), '
@@ -273,6 +288,9 @@ def visit(tools, url, screenshot=None, pause=False, failing_storage=False, lose_
     if screenshot:
         shot = tools.call('Page.captureScreenshot', session, format='png')
         pathlib.Path(screenshot).write_bytes(base64.b64decode(shot['data']))
+    waiting = evaluate(tools, session, STAND_INS)
+    if waiting:
+        sys.exit(f'web-test: when {url} ended, these files had not arrived: {waiting}')
     store = evaluate(tools, session, STORE)
     tools.call('Target.closeTarget', targetId=target)
     return state['lines'], state['firstFrameMs'], store
@@ -470,13 +488,14 @@ def main():
           concurrent.futures.ThreadPoolExecutor(max_workers=1) as desktop):
         scratch = pathlib.Path(scratch)
         prefs = scratch / 'desktop.prefs'
+        screen = (WIDTH, HEIGHT)
         level_args = ('--levels', str(args.levels), '--seed', str(args.seed))
         # The desktop's runs, one after the other (the second reads the first's store), while
         # the browser plays.
-        first_desktop = desktop.submit(desktop_lines, args.desktop, prefs, *level_args)
-        second_desktop = desktop.submit(desktop_lines, args.desktop, prefs, *level_args)
+        first_desktop = desktop.submit(desktop_lines, args.desktop, prefs, screen, *level_args)
+        second_desktop = desktop.submit(desktop_lines, args.desktop, prefs, screen, *level_args)
         tour_desktop = desktop.submit(desktop_lines, args.desktop, scratch / 'tour.prefs',
-                                      '--scene', 'showcase')
+                                      TOUR_SCREEN, '--scene', 'showcase')
 
         server = serve.make_server(args.web)
         threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -492,7 +511,7 @@ def main():
             if unkept_store == kept_store:
                 sys.exit('web-test: the second visit saved nothing, so no copy could fail')
             phone_visit(tools, page, kept_store)
-            tour, _, _ = visit(tools, f'{page}?scene=showcase&autoplay=1')
+            tour, _, _ = visit(tools, f'{page}?scene=showcase&autoplay=1', screen=TOUR_SCREEN)
             compare('showcase tour', tour, tour_desktop.result())
             no_webgl2_visit(tools, page)
             shape_visits(tools, page, args.pictures)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/level/LevelSounds.h"
@@ -172,6 +174,35 @@ INSTANTIATE_TEST_SUITE_P(StartScreen, LevelSoundToggles,
                                            ToggleCase{"SoundOff", "SoundToggle", false, 2},
                                            ToggleCase{"VibrationOff", "VibrationToggle", true, 0}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The web package's stand-in for a sound on its way is an empty file: silent until it is
+// filled, then decoded by the next build, and silent for good when it goes without its sound
+// (the download failed); a file missing when the sounds are read is still an error.
+TEST(LevelSoundClips, AnEmptyFileIsSilentUntilFilledAndAMissingOneFails) {
+    const engine::testing::TempDir folder;
+    const std::filesystem::path shipped = LevelScene::DefaultAssetsRoot() / "sounds";
+    std::filesystem::copy(shipped, folder.Path());
+    const std::string chime = (folder.Path() / "chime.wav").string();
+    engine::testing::WriteBytes(chime, "");
+
+    LevelSoundClips clips = LevelSoundClips::Load(folder.Path());
+    EXPECT_EQ(clips.chime, nullptr);
+    ASSERT_NE(clips.tap, nullptr);
+    const engine::AudioClipRef tap = clips.tap;
+    std::filesystem::copy_file(shipped / "chime.wav", chime,
+                               std::filesystem::copy_options::overwrite_existing);
+    clips.LoadArrived(folder.Path());
+    ASSERT_NE(clips.chime, nullptr);
+    EXPECT_FALSE(clips.chime->Samples().empty());
+    EXPECT_EQ(clips.tap, tap);  // decoded once
+
+    std::filesystem::remove(chime);
+    LevelSoundClips waiting;  // every sound on its way
+    waiting.LoadArrived(folder.Path());
+    EXPECT_EQ(waiting.chime, nullptr);
+    EXPECT_NE(waiting.tap, nullptr);
+    EXPECT_THROW(LevelSoundClips::Load(folder.Path()), engine::AudioClipError);
+}
 
 TEST(LevelSounds, TheTogglesAreKeptAcrossRuns) {
     engine::testing::TempDir folder;
