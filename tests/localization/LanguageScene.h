@@ -50,11 +50,18 @@ class LanguageScene : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.f / 60.f;
 
-    LanguageScene() : root_(MakeRoot()), world_(engine::WorldOptions{"", root_.string(), 1}) {
+    LanguageScene() : root_(MakeRoot()), world_(Options(root_)) {
         std::filesystem::create_directories(root_ / "Lang");
         world_.RegisterScene(0, "Localization", [this] { build_(); });
     }
     ~LanguageScene() override { std::filesystem::remove_all(root_); }
+
+    // A store in memory, resources read from `root`.
+    static engine::WorldOptions Options(const std::filesystem::path& root) {
+        engine::WorldOptions options;
+        options.resourcesRoot = root.string();
+        return options;
+    }
 
     // Files are read in file-name order.
     void WriteLang(const std::string& fileName, const std::string& text) {
