@@ -22,19 +22,27 @@ bool RagdollClick::ClickPoint(engine::Vector2& point) const {
     return screen.z > 0.f;
 }
 
+bool RagdollClick::PressedOnCharacter(engine::Vector2 pointer) const {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    engine::Vector2 point;
+    return !(events && events->IsPointerOverGameObject()) && ClickPoint(point) &&
+           glm::distance(pointer, point) <= ClickRadius;
+}
+
 void RagdollClick::Update() {
     RagdollSwitch* ragdoll = switch_.Get();
     const engine::Input& input = engine::World::Current().GetInput();
-    if (!ragdoll || !input.GetMouseButtonDown(0)) {
+    const glm::vec3 mouse = input.MousePosition();
+    const engine::Vector2 pointer(mouse.x, mouse.y);
+    if (input.GetMouseButtonDown(0)) {
+        pressed_ = PressedOnCharacter(pointer);
+        pressedAt_ = pointer;
+    }
+    if (!input.GetMouseButtonUp(0) || !pressed_) {
         return;
     }
-    const engine::EventSystem* events = engine::EventSystem::Current();
-    engine::Vector2 point;
-    if ((events && events->IsPointerOverGameObject()) || !ClickPoint(point)) {
-        return;
-    }
-    const glm::vec3 pointer = input.MousePosition();
-    if (glm::distance(engine::Vector2(pointer.x, pointer.y), point) <= ClickRadius) {
+    pressed_ = false;
+    if (ragdoll && glm::distance(pointer, pressedAt_) <= ClickSlop) {
         ragdoll->Toggle();
     }
 }

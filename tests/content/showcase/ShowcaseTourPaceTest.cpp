@@ -1,5 +1,6 @@
 // The showcase's tour in-process at the frame paces a window can have: every checkpoint passes
-// whether frames come at 60 per second, at the window host's longest step or unevenly.
+// whether frames come at 60 per second, at the window host's longest step or unevenly, and on
+// a small screen, where the scene's things lie closer together in pixels.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ namespace {
 struct Pace {
     const char* name;
     std::vector<float> steps;  // the frames' lengths in seconds, repeated
+    int width = 720;
+    int height = 1280;
 };
 
 class ShowcaseTourPace : public ::testing::TestWithParam<Pace> {
@@ -33,7 +36,7 @@ protected:
 
 TEST_P(ShowcaseTourPace, EveryCheckpointPasses) {
     ShowcaseScene::Register(world, LevelScene::DefaultAssetsRoot());
-    world.GetInput().SetScreen(720, 1280, 0.f);
+    world.GetInput().SetScreen(GetParam().width, GetParam().height, 0.f);
     world.LoadScene(ShowcaseScene::BuildIndex);
     std::ostringstream out;
     app::ShowcaseTour tour(world, out);
@@ -50,7 +53,8 @@ TEST_P(ShowcaseTourPace, EveryCheckpointPasses) {
 INSTANTIATE_TEST_SUITE_P(Frames, ShowcaseTourPace,
                          ::testing::Values(Pace{"60 per second", {1.f / 60.f}},
                                            Pace{"10 per second", {0.1f}},
-                                           Pace{"uneven", {1.f / 60.f, 0.1f, 0.05f, 1.f / 30.f}}),
+                                           Pace{"uneven", {1.f / 60.f, 0.1f, 0.05f, 1.f / 30.f}},
+                                           Pace{"small screen", {1.f / 60.f}, 360, 640}),
                          [](const auto& paramInfo) {
                              return CaseName::Words(paramInfo.param.name);
                          });
