@@ -79,7 +79,8 @@ asan asan-clang: deps
 	@cmake --build --preset $@ -j $(JOBS)
 	@ctest --preset $@ -j $(JOBS)
 
-# ThreadSanitizer over the code that other threads run: the log's hook and the console.
+# ThreadSanitizer over the code that other threads run: the log's hook, the console and the
+# audio device's sample ring.
 tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)

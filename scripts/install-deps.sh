@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libglm-dev nlohmann-json3-dev libpng-dev
     libtinygltf-dev librecast-dev libbullet-dev
-    libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev
+    libsdl2-dev libsdl2-mixer-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libfreetype-dev
     libimgui-dev
     fonts-dejavu-core xvfb xauth
 )

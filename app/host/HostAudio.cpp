@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/audio/sdl/MixerAudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Vibration.h"
 #include "engine/log/Debug.h"
@@ -44,7 +44,7 @@ struct HostAudio::Rumble {
 
 HostAudio::HostAudio(engine::World& world, Options options) : world_(world) {
     std::string error;
-    if (auto device = engine::SdlAudioDevice::Open(error)) {
+    if (auto device = engine::MixerAudioDevice::Open(error)) {
         world.Service<engine::AudioMixer>().SetDevice(std::move(device));
         hasSound_ = true;
     } else {
