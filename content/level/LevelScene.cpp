@@ -236,7 +236,8 @@ std::optional<std::filesystem::path> LevelScene::CharacterFile(
     return characters / name;
 }
 
-LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
+LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot,
+                                std::shared_ptr<LevelSoundClips> sounds) {
     const std::filesystem::path installers = assetsRoot / "installers";
     LevelSceneData data;
     data.dataInstaller = LoadDataInstaller(installers / "DataInstaller.json");
@@ -245,7 +246,9 @@ LevelSceneData LevelScene::Load(const std::filesystem::path& assetsRoot) {
     data.levels = LoadLevelList(assetsRoot / "levels" / "levels.json");
     data.patterns = LevelPatterns::Load(assetsRoot);
     data.soundsFolder = assetsRoot / "sounds";
-    data.sounds = std::make_shared<LevelSoundClips>(LevelSoundClips::Load(data.soundsFolder));
+    data.sounds = sounds
+                      ? std::move(sounds)
+                      : std::make_shared<LevelSoundClips>(LevelSoundClips::Load(data.soundsFolder));
     return data;
 }
 

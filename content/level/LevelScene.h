@@ -74,9 +74,11 @@ public:
     static std::filesystem::path ResourcesRoot(const std::filesystem::path& assetsRoot);
 
     // The installers of <assets>/installers, the level list <assets>/levels/levels.json and
-    // the sounds of <assets>/sounds (decoded here, once). Throws AssetError naming the file,
-    // the field and the value of bad data, engine::AudioClipError naming a bad sound file.
-    static LevelSceneData Load(const std::filesystem::path& assetsRoot);
+    // the sounds of <assets>/sounds (decoded here, once, unless `sounds` hands in the ones an
+    // earlier Load of the same folder decoded). Throws AssetError naming the file, the field
+    // and the value of bad data, engine::AudioClipError naming a bad sound file.
+    static LevelSceneData Load(const std::filesystem::path& assetsRoot,
+                               std::shared_ptr<LevelSoundClips> sounds = nullptr);
     // Loads the data, registers the character templates, then registers the scene with
     // `world` under BuildIndex. <assets>/characters/Character.gltf becomes the template
     // "Character"; a level whose "character" ends in ".gltf" names a file under
