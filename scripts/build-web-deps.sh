@@ -48,10 +48,10 @@ libraries=(
     "headers nlohmann-json3-dev"
     "headers libtinygltf-dev"
 )
-# Sound: SDL2_mixer opens the page's audio device (it needs SDL2, above); WAV is built in, so
-# every other decoder is left out.
+# Sound: SDL2_mixer opens the page's audio device (it needs SDL2, above). The engine decodes
+# its own clips, so every decoder is left out, WAV's too.
 libraries+=(
-    "source libsdl2-mixer cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF"
+    "source libsdl2-mixer cmake -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=OFF"
 )
 
 # Debian's emscripten runs its JavaScript optimiser on Debian's acorn.
